@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sql/connection.h"
+
+namespace kestrova::sql {
+
+/// Names the program's database, for the connections that threads make from now on.
+void setDatabase(const std::string& target, const std::string& onConnect = {});
+
+/// The calling thread's own connection. It closes when the thread ends.
+Connection& session();
+
+/// Runs a statement of the suite's dialect on the calling thread's connection.
+Result run(const std::string& statement, const Parameters& parameters = {});
+
+/// The error as a sentence for the user: a broken constraint is told in the words that the schema gives it.
+std::string explain(const Error& error);
+
+} // namespace kestrova::sql

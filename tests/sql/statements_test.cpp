@@ -1,0 +1,53 @@
+#include "sql/dialect.h"
+#include "sql/literal.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova::sql {
+namespace {
+
+TEST(Dialect, TranslatesTheSuitesSqlButNeverALiteral) {
+    const KeyFinder journalKey = [](const std::string& left, const std::string& right) {
+        return left == "gltrhdr" && right == "gltrdtl" ? KeyColumns{{"journalno", "journalno"}} : KeyColumns{};
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(NoResultCall "DBA".p('A'))", R"(call "dba".p('A'))"},
+        {"select first a from t where b in (select first c from u) order by 1",
+         "select a from t where b in (select c from u limit 1) order by 1 limit 1"},
+        {R"(select isnull(T."Void_",0), current date, now(*))",
+         R"(select coalesce(T."void_",0), current_date, localtimestamp)"},
+        {"select sum(if DC='D' then a else -a endif)", "select sum(case when DC='D' then a else -a end)"},
+        {"insert into t (a) on existing skip values ('x')", "insert into t (a) values ('x') on conflict do nothing"},
+        {"select cast(a as money), datepart(Day,f(d))",
+         "select cast(a as numeric(19,4)), date_part('day', cast(f(d) as timestamp))"},
+        {"select first 1 from DBA.GLTRHdr as a join DBA.GLTRDtl b",
+         "select 1 from DBA.GLTRHdr as a join DBA.GLTRDtl b on a.journalno = b.journalno limit 1"},
+        {"select 1 from GLTRHdr a join GLTRDtl b on true", "select 1 from GLTRHdr a join GLTRDtl b on true"},
+        {R"(select 'it''s "IF" select first isnull(')", R"(select 'it''s "IF" select first isnull(')"},
+    };
+    for (const auto& [suite, postgres] : cases)
+        EXPECT_EQ(translate(suite, journalKey), postgres);
+}
+
+TEST(Literal, ComesBackAsItWent) {
+    test::TestDatabase database(test::Contents::Nothing);
+    for (const std::string text : {"O'Brien", "\\'; drop table t; --", "100% {} $1", "日本語"})
+        EXPECT_EQ(database.value(sql::format("select {}", text)), text);
+    EXPECT_EQ(database.value(sql::format("select 1-{}", -2)), "3");
+}
+
+TEST(Connection, ReportsItsLossOnceAndThenConnectsAgain) {
+    test::TestDatabase database(test::Contents::Nothing);
+    Connection connection(database.target());
+    Transaction transaction(connection);
+    const std::string process = connection.execute("select pg_backend_pid()").first();
+    database.execute("select pg_terminate_backend(" + process + ", 10000)");
+
+    EXPECT_THROW(connection.execute("select 1"), Error);
+    EXPECT_EQ(connection.execute("select 1").first(), "1");
+    EXPECT_THROW(transaction.commit(), Error);
+}
+
+} // namespace
+} // namespace kestrova::sql
