@@ -53,6 +53,8 @@ public:
     /// `target` is a URI or a list of settings, as libpq takes them. `onConnect` is run on every new connection.
     explicit Connection(std::string target, std::string onConnect = {});
 
+    const std::string& target() const { return target_; }
+
     /// Runs one statement of PostgreSQL's own SQL.
     Result execute(const std::string& statement, const Parameters& parameters = {});
     /// Runs several statements, such as a whole file. They are one transaction unless they say otherwise.

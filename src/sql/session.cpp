@@ -13,11 +13,6 @@ std::mutex databaseMutex;
 std::string databaseTarget;
 std::string databaseOnConnect;
 
-Connection newConnection() {
-    const std::scoped_lock lock(databaseMutex);
-    return Connection(databaseTarget, databaseOnConnect);
-}
-
 KeyColumns foreignKeyBetween(const std::string& left, const std::string& right) {
     const Result found = session().execute(R"(
         select l.attname, r.attname
@@ -63,7 +58,10 @@ void setDatabase(const std::string& target, const std::string& onConnect) {
 }
 
 Connection& session() {
-    thread_local Connection connection = newConnection();
+    thread_local Connection connection("");
+    const std::scoped_lock lock(databaseMutex);
+    if (connection.target() != databaseTarget)
+        connection = Connection(databaseTarget, databaseOnConnect);
     return connection;
 }
 

@@ -4,7 +4,7 @@
 
 namespace kestrova::sql {
 
-/// Names the program's database, for the connections that threads make from now on.
+/// Names the program's database.
 void setDatabase(const std::string& target, const std::string& onConnect = {});
 
 /// The calling thread's own connection. It closes when the thread ends.

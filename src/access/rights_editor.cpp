@@ -1,0 +1,7 @@
+#include "access/access.h"
+
+namespace kestrova::access {
+
+void ds_SetAccess(const Application&, const std::string&, const std::string&) {}
+
+} // namespace kestrova::access

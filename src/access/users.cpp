@@ -1,0 +1,121 @@
+#include "access/users.h"
+
+#include "runtime/text.h"
+#include "sql/session.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+
+namespace kestrova::access {
+namespace {
+
+using runtime::clip;
+
+std::string& schemaName() {
+    static std::string name = "sec";
+    return name;
+}
+
+/// {0} in the statement stands for the schema.
+sql::Result execute(std::string_view statement, const sql::Parameters& parameters = {}) {
+    return sql::session().execute(fmt::format(fmt::runtime(statement), schemaName()), parameters);
+}
+
+constexpr std::string_view Columns =
+    "login, firstname, surname, level, usergroup, siteid1, siteid2, entity1, entity2, allrights";
+
+std::vector<User> usersWhere(std::string_view condition, const sql::Parameters& parameters) {
+    const sql::Result rows =
+        execute(fmt::format("select {} from {{0}}.users where {}", Columns, condition), parameters);
+    std::vector<User> users;
+    for (int row = 0; row < rows.rows(); ++row) {
+        const auto text = [&](int column) { return clip(rows.text(row, column)); };
+        users.push_back({text(0), text(1), text(2), std::stoi(text(3)), std::stoi(text(4)), text(5), text(6), text(7),
+                         text(8), text(9) == "1"});
+    }
+    return users;
+}
+
+sql::Parameters columnsOf(const User& user) {
+    return {user.login,
+            user.firstName,
+            user.surname,
+            std::to_string(user.level),
+            std::to_string(user.userGroup),
+            user.siteId1,
+            user.siteId2,
+            user.entity1,
+            user.entity2,
+            user.allRights ? "1" : "0"};
+}
+
+void startSodium() {
+    if (sodium_init() < 0)
+        throw std::runtime_error("Passwords cannot be checked on this computer.");
+}
+
+} // namespace
+
+std::string User::name() const {
+    return runtime::trim(firstName + " " + surname);
+}
+
+void setSchema(const std::string& schema) {
+    schemaName() = schema;
+}
+
+std::vector<User> allUsers() {
+    return usersWhere("true order by login", {});
+}
+
+std::optional<User> findUser(const std::string& login) {
+    const auto users = usersWhere("login = $1 or upper(login) = upper($1) order by login <> $1", {login});
+    return users.empty() ? std::nullopt : std::optional(users.front());
+}
+
+std::optional<User> authenticate(const std::string& login, const std::string& password) {
+    auto user = findUser(login);
+    if (!user || user->userGroup == -1)
+        return std::nullopt;
+    const std::string hash = execute("select passwordhash from {0}.users where login = $1", {user->login}).first();
+    startSodium();
+    const bool right =
+        hash.empty() ? password.empty() : crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    return right ? user : std::nullopt;
+}
+
+void addUser(const User& user) {
+    execute(fmt::format("insert into {{0}}.users ({}) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)", Columns),
+            columnsOf(user));
+}
+
+void changeUser(const User& user) {
+    execute(fmt::format("update {{0}}.users set ({}) = (login, $2, $3, $4, $5, $6, $7, $8, $9, $10) where login = $1",
+                        Columns),
+            columnsOf(user));
+}
+
+void setPassword(const std::string& login, const std::string& password) {
+    startSodium();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("There is not enough memory to store the password.");
+    execute("update {0}.users set passwordhash = $2 where login = $1", {login, hash.data()});
+}
+
+std::uint32_t rightsOf(const std::string& login, const std::string& accessKey) {
+    const sql::Result mask = execute("select coalesce(r.mask, -u.allrights) from {0}.users u left join {0}.rights r"
+                                     " on (r.login, r.accesskey) = (u.login, $2) where u.login = $1",
+                                     {login, accessKey});
+    return mask.empty() ? 0 : static_cast<std::uint32_t>(std::stoi(mask.first()));
+}
+
+void setRights(const std::string& login, const std::string& accessKey, std::uint32_t mask) {
+    execute("insert into {0}.rights values ($1, $2, $3) on conflict (login, accesskey) do update set mask = $3",
+            {login, accessKey, std::to_string(static_cast<std::int32_t>(mask))});
+}
+
+} // namespace kestrova::access

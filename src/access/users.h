@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Users, their passwords and their rights, as they are stored. Everything here throws sql::Error.
+namespace kestrova::access {
+
+constexpr int SupervisorLevel = 3;
+
+struct User {
+    std::string login{};
+    std::string firstName{};
+    std::string surname{};
+    int level = 1;
+    /// -1 marks a group of users, which cannot sign on.
+    int userGroup = 0;
+    std::string siteId1{};
+    std::string siteId2{};
+    std::string entity1{};
+    std::string entity2{};
+    /// What holds for a window whose rights were never set for this user: all of them, or none.
+    bool allRights = false;
+
+    std::string name() const;
+    bool isSupervisor() const { return level == SupervisorLevel; }
+};
+
+void setSchema(const std::string& schema);
+
+std::vector<User> allUsers();
+/// Whatever the case of its letters.
+std::optional<User> findUser(const std::string& login);
+/// Nothing for an unknown login or a wrong password. A user without a password signs on with a blank one.
+std::optional<User> authenticate(const std::string& login, const std::string& password);
+
+void addUser(const User& user);
+void changeUser(const User& user);
+/// Only its Argon2id hash is stored.
+void setPassword(const std::string& login, const std::string& password);
+
+std::uint32_t rightsOf(const std::string& login, const std::string& accessKey);
+void setRights(const std::string& login, const std::string& accessKey, std::uint32_t mask);
+
+} // namespace kestrova::access

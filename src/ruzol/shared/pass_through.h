@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sql/literal.h"
+#include "wemba/wemba.h"
+
+namespace kestrova::ruzol {
+
+/// How a statement's failure is shown. The text is always the database's own message.
+struct OnError {
+    /// The stop box, where the user may end the program.
+    static OnError Stop() { return {StopBox}; }
+    /// A box captioned "File Error".
+    static OnError FileError() { return {FileErrorBox}; }
+    /// A box without a caption, the message following the prefix.
+    static OnError Box(std::string prefix = {}) { return {PlainBox, std::move(prefix)}; }
+    static OnError Ignore() { return {Silence}; }
+
+    enum Way { StopBox, FileErrorBox, PlainBox, Silence } way;
+    std::string prefix{};
+};
+
+/// The fields into which a query's result is read.
+struct DUMMYTOTALS {
+    runtime::Var<int> ResultLong{"DUM:ResultLong"};
+    runtime::Var<runtime::Date> ResultDate{"DUM:ResultDate"};
+    runtime::Var<std::string> ResultText{"DUM:ResultText", runtime::characters(254)};
+    runtime::Var<runtime::Decimal> ResultDecimal{"DUM:ResultDecimal"};
+};
+extern thread_local DUMMYTOTALS DUM;
+
+/// Sends a query of the suite's SQL, built with sql::format, and leaves the first column of its first row in `result`,
+/// a field of DUM. No row leaves it blank, and so does a failure, which is shown and gives false.
+bool SqlPassThrough(runtime::Variable& result, const std::string& query, const OnError& onError);
+/// The same for a statement without a result.
+bool SqlPassThrough(const std::string& statement, const OnError& onError);
+
+enum class Answer { No, Yes, Failed };
+
+/// For a query that gives a number above 0 for yes. A check that failed has not been passed: compare with No.
+Answer Probe(const std::string& query, const OnError& onError);
+
+/// The database server's clock, for new rows; blank after a failure.
+runtime::Date ServerDate(const OnError& onError);
+runtime::Time ServerTime(const OnError& onError);
+
+} // namespace kestrova::ruzol

@@ -1,0 +1,53 @@
+#include "support/headless_screen.h"
+
+namespace kestrova::test {
+
+HeadlessScreen::HeadlessScreen(std::function<void()> procedure)
+    : thread_([this, procedure = std::move(procedure)] {
+          chain_.run(procedure);
+          const std::scoped_lock lock(mutex_);
+          finished = true;
+          settled_.notify_one();
+      }) {
+    wait();
+}
+
+HeadlessScreen::~HeadlessScreen() {
+    chain_.abandon();
+    thread_.join();
+}
+
+void HeadlessScreen::send(runtime::Input input) {
+    input.window = frames.empty() ? 0 : frames.back().window;
+    shownMeanwhile.clear();
+    if (input.kind == runtime::Input::Kind::Answer) {
+        document.reset();
+        choosingFile = false;
+    }
+    ++sent_;
+    chain_.send(std::move(input));
+    wait();
+}
+
+void HeadlessScreen::wait() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return finished || taken_ == sent_; });
+}
+
+void HeadlessScreen::show(runtime::Frame frame) {
+    shownMeanwhile.push_back(frame);
+    remove(frame.window);
+    frames.push_back(std::move(frame));
+}
+
+void HeadlessScreen::remove(int window) {
+    std::erase_if(frames, [window](const runtime::Frame& frame) { return frame.window == window; });
+}
+
+void HeadlessScreen::idle(unsigned inputsTaken) {
+    const std::scoped_lock lock(mutex_);
+    taken_ = inputsTaken;
+    settled_.notify_one();
+}
+
+} // namespace kestrova::test
