@@ -58,8 +58,7 @@ LANGUAGE sql STABLE AS $$
                                             TrNo, PeriodID)
               ELSE format('Transaction %s of period %s must be posted first.', TrNo, PeriodID) END
   FROM dba.FA_Trans
-  WHERE PeriodID = p_period AND Void_ = 0
-    AND CASE WHEN TransCode = 20 THEN p_transfers_too AND Approved = 0 ELSE Posted = 0 END
-  ORDER BY TransCode, SiteID, Sys
+  WHERE PeriodID = p_period AND Posted = 0 AND Void_ = 0 AND (TransCode <> 20 OR (p_transfers_too AND Approved = 0))
+  ORDER BY SiteID, Sys
   LIMIT 1
 $$;

@@ -9,6 +9,18 @@ CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.F
 FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('Balances change only through transactions and the period-end runs.');
 
+CREATE OR REPLACE FUNCTION dba.keep_period_with_balances() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.PeriodID IS DISTINCT FROM OLD.PeriodID AND EXISTS (SELECT FROM dba.FA_Balance WHERE PeriodID = OLD.PeriodID) THEN
+    RAISE EXCEPTION 'Period % has balances, so it cannot be deleted or renumbered.', OLD.PeriodID;
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER keep_balances AFTER DELETE OR UPDATE OF PeriodID ON dba.KVPeriod FOR EACH ROW
+EXECUTE FUNCTION dba.keep_period_with_balances();
+
 CREATE OR REPLACE VIEW dba.VFA_Balance AS
 SELECT FA_ID, PeriodID,
        BeginValue1, BeginValue2, BeginValueTax1, BeginValueTax2, AccDepr1, AccDepr2, AccDeprTax1, AccDeprTax2,

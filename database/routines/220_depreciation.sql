@@ -14,12 +14,14 @@ WHERE i.Added = 1 AND i.UnderCons = 0 AND i.Depreciate = 1;
 
 -- The period must be without depreciation, so that its net book values are the ones to start from.
 CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean)
-LANGUAGE plpgsql SET enable_nestloop = off SET jit = off SET work_mem = '256MB' AS $$
+LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET jit = off SET work_mem = '256MB' AS $$
 DECLARE
   first_day date := (dba.existing_period(p_period)).StartDate;
 BEGIN
-  WITH assets AS NOT MATERIALIZED (
-    SELECT *, dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END, CalcOption, CutOffDate)
+  -- Both are materialized to leave the planner no way but to look each asset's rates up.
+  WITH assets AS MATERIALIZED (
+    SELECT FA_ID, AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax,
+           dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END, CalcOption, CutOffDate)
     FROM dba.depreciable_assets WHERE has_accounts
   ), rates AS MATERIALIZED (
     SELECT settings.*, commercial.on_rest, commercial.on_book, tax.on_rest AS tax_on_rest, tax.on_book AS tax_on_book
@@ -61,7 +63,7 @@ END $$;
 CREATE OR REPLACE FUNCTION dba.depreciation_entries(p_period integer)
 RETURNS TABLE (EntityID bpchar, COAID integer, Account text, Amount1 numeric, Amount2 numeric,
                CategoryCCID dba.id10, GroupCCID dba.id10, DeptCCID dba.id10, LocationCCID dba.id10)
-LANGUAGE sql STABLE SET enable_nestloop = off SET jit = off SET work_mem = '256MB' AS $$
+LANGUAGE sql STABLE SET enable_nestloop = off SET enable_sort = off SET jit = off SET work_mem = '256MB' AS $$
   WITH totals AS MATERIALIZED (
     SELECT i.EntityID, i.GLGroupID, i.CategoryID, i.GroupID, i.DeptID, i.LocationID,
            sum(b.Depr1) AS Depr1, sum(b.Depr2) AS Depr2

@@ -102,7 +102,7 @@ COMMENT ON TABLE dba.FA_BOM IS 'bill of material lines: FA_ID is a component of 
 -- The view VFA_Balance adds NetBookValue1, NetBookValue2, NetBookValueTax1 and NetBookValueTax2.
 CREATE TABLE dba.FA_Balance (
   FA_ID    dba.id30 REFERENCES dba.FA_Item ON UPDATE CASCADE ON DELETE CASCADE,
-  PeriodID integer REFERENCES dba.KVPeriod,
+  PeriodID integer,  -- kept by a trigger on KVPeriod: a foreign key would slow a balance transfer by half
 
   -- Cost and accumulated depreciation when the period opens.
   BeginValue1 dba.amount, BeginValue2 dba.amount, BeginValueTax1 dba.amount, BeginValueTax2 dba.amount,
