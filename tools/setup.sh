@@ -31,3 +31,8 @@ build() {
         cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache --log-level=WARNING "$@"
     cmake --build "$folder" --target "$target"
 }
+
+# build_for_tests FOLDER TARGET [SANITIZERS]
+build_for_tests() {
+    build "$1" "$2" -DCMAKE_CXX_FLAGS="-g1 -D_GLIBCXX_ASSERTIONS" -DKESTROVA_SANITIZER="${3:-}"
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "qt/control_view.h"
+
+// The controls in which values are typed or chosen.
+namespace kestrova::qt {
+
+/// Also for a display, which is an entry without a frame.
+std::unique_ptr<ControlView> entryView(const runtime::ControlState& state, QWidget* parent);
+std::unique_ptr<ControlView> textBoxView(const runtime::ControlState& state, QWidget* parent);
+std::unique_ptr<ControlView> dropView(const runtime::ControlState& state, QWidget* parent, const Report& report);
+
+} // namespace kestrova::qt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <functional>
+
+namespace kestrova::qt {
+
+/// A window on the desktop. Its close box only asks to close; it goes when it is deleted.
+class SubWindow : public QMdiSubWindow {
+public:
+    /// Opens over `below`, or in a free place without one.
+    SubWindow(QMdiArea& area, QWidget* contents, const QWidget* below, std::function<void()> askToClose);
+
+    /// Makes room for contents that have grown, as far as the desktop allows.
+    void growToFit();
+
+private:
+    void closeEvent(QCloseEvent* event) override;
+    void keepOnDesktop(QRect place);
+
+    std::function<void()> askToClose_;
+    QSize fitted_;
+};
+
+} // namespace kestrova::qt
