@@ -1,5 +1,7 @@
 #include "ruzol/period/period_checks.h"
 
+#include "wemba/services.h"
+
 namespace kestrova::ruzol {
 
 Answer PeriodHasDepreciation(int periodId, const OnError& onError) {
@@ -9,6 +11,14 @@ Answer PeriodHasDepreciation(int periodId, const OnError& onError) {
                              "and PeriodID = {})",
                              periodId),
                  onError);
+}
+
+Answer NextPeriodHasDepreciation(int periodId) {
+    return PeriodHasDepreciation(periodId + 1, OnError::Box("Check depreciation in next period = "));
+}
+
+bool UsesFAModule() {
+    return wemba::GETCONFIG("PP_UseFAModule", "G", "G", "0") == "1";
 }
 
 } // namespace kestrova::ruzol

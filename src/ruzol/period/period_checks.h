@@ -6,5 +6,11 @@ namespace kestrova::ruzol {
 
 /// Whether some balance of the period holds depreciation, in either book or currency.
 Answer PeriodHasDepreciation(int periodId, const OnError& onError);
+/// The same for the period that follows it.
+Answer NextPeriodHasDepreciation(int periodId);
+
+/// Whether the company has the module's own period rules switched on: no depreciation run in a closed period, and no
+/// closing without one.
+bool UsesFAModule();
 
 } // namespace kestrova::ruzol
