@@ -11,7 +11,7 @@ bool RemarksAreClosed() {
 
 template <class Table>
 void RunRemarkForm(const std::string& procedureName, Table& table) {
-    TransactionRemarkWindow w(table, table.Remarks);
+    RemarkWindow w(table.Table(), table.Remarks);
     FormProcedure procedure(procedureName, w, table);
     procedure.SetTitles("Record Will Be Added", "Record Will Be Changed");
     procedure.Prime(table.SiteID, GLO.SITEID);

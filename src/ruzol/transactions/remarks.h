@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ruzol/shared/rights.h"
-#include "ruzol/windows/transaction_remarks.h"
+#include "ruzol/windows/remarks.h"
 #include "wemba/sql_list.h"
 
 namespace kestrova::ruzol {

@@ -4,7 +4,7 @@
 
 namespace kestrova::ruzol {
 
-/// What stands on the tab that lists the remarks of a transaction, or of a transfer line.
+/// What stands on the tab that lists the remarks of an asset, a transaction or a transfer line.
 struct RemarksPane {
     RemarksPane(Variable& number, Variable& text)
         : list("?LIST", {{"No", "@n-14", number}, {"Remarks", "@s255", text}}) {}
@@ -15,9 +15,9 @@ struct RemarksPane {
     UpdateButtons update{UpdateButtons::Icons};
 };
 
-struct TransactionRemarkWindow : FormWindow {
-    TransactionRemarkWindow(const FileManager& table, Variable& text)
-        : FormWindow("Update the " + table.Table() + " File"), remarks(text, "Remarks:", "@s1000", {.width = 60}) {
+struct RemarkWindow : FormWindow {
+    RemarkWindow(const std::string& file, Variable& text)
+        : FormWindow("Update the " + file + " File"), remarks(text, "Remarks:", "@s1000", {.width = 60}) {
         arrangeGeneral(form(remarks));
     }
 
