@@ -53,6 +53,11 @@ std::string Result::text(int row, int column) const {
 Connection::Connection(std::string target, std::string onConnect)
     : target_(std::move(target)), onConnect_(std::move(onConnect)) {}
 
+void Connection::logOnAs(std::string user, std::string password) {
+    user_ = std::move(user);
+    password_ = std::move(password);
+}
+
 Result Connection::execute(const std::string& statement, const Parameters& parameters) {
     std::vector<const char*> values;
     for (const auto& parameter : parameters)
@@ -69,8 +74,10 @@ pg_conn* Connection::connected() {
     if (handle_)
         return handle_.get();
 
-    const std::array<const char*, 5> keys{"connect_timeout", "dbname", "client_encoding", "fallback_application_name"};
-    const std::array<const char*, 5> values{"10", target_.c_str(), "UTF8", "kestrova"};
+    const std::array<const char*, 7> keys{"connect_timeout", "dbname",          "user",
+                                          "password",        "client_encoding", "fallback_application_name"};
+    const std::array<const char*, 7> values{"10",   target_.c_str(), user_.c_str(), password_.c_str(),
+                                            "UTF8", "kestrova"};
     std::shared_ptr<pg_conn> handle(PQconnectdbParams(keys.data(), values.data(), 1), PQfinish);
     if (PQstatus(handle.get()) != CONNECTION_OK)
         throw Error("The database cannot be reached: " + lastMessage(handle.get()));

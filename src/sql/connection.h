@@ -54,6 +54,8 @@ public:
     explicit Connection(std::string target, std::string onConnect = {});
 
     const std::string& target() const { return target_; }
+    /// For the connections from now on. What is blank is left to the target.
+    void logOnAs(std::string user, std::string password);
 
     /// Runs one statement of PostgreSQL's own SQL.
     Result execute(const std::string& statement, const Parameters& parameters = {});
@@ -66,6 +68,8 @@ private:
 
     std::string target_;
     std::string onConnect_;
+    std::string user_;
+    std::string password_;
     std::shared_ptr<pg_conn> handle_;
 };
 
