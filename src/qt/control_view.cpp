@@ -191,6 +191,9 @@ std::unique_ptr<ControlView> ControlView::create(const ControlState& state, QWid
         view->prompt_->setObjectName(toQt(state.promptName));
         view->prompt_->setBuddy(widget);
     }
+    // Before it is laid out, since layouts that are not on the screen yet keep the first size that they hear.
+    if (state.kind != ControlKind::Tab)
+        view->show(state);
     return view;
 }
 

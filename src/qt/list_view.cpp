@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QTableView>
 
 namespace kestrova::qt {
@@ -39,7 +38,9 @@ public:
     }
 
     QSize sizeHint() const override {
-        const bool onTab = qobject_cast<QTabWidget*>(parentWidget()->parentWidget()->parentWidget()) != nullptr;
+        bool onTab = false;
+        for (const QWidget* around = parentWidget(); around != nullptr; around = around->parentWidget())
+            onTab = onTab || around->inherits("QTabWidget");
         return {std::clamp(naturalWidth_ + verticalScrollBar()->sizeHint().width() + 4, 320, WidestList),
                 verticalHeader()->defaultSectionSize() * (onTab ? 6 : 13)};
     }

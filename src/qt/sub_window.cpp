@@ -16,7 +16,8 @@ SubWindow::SubWindow(QMdiArea& area, QWidget* contents, const QWidget* below, st
     ensurePolished();
 
     fitted_ = sizeHint();
-    QRect place({}, fitted_.boundedTo(area.viewport()->size()));
+    const QSize forTitle(fontMetrics().horizontalAdvance(windowTitle()) + 6 * Step, 0);
+    QRect place({}, fitted_.expandedTo(forTitle).boundedTo(area.viewport()->size()));
     place.moveCenter(below != nullptr ? below->geometry().center() : area.viewport()->rect().center());
     keepOnDesktop(
         place.translated(below != nullptr ? QPoint(0, Step) : QPoint(Step, Step) * (others % 5) - QPoint(0, 2 * Step)));

@@ -1,0 +1,126 @@
+#include "qt/program_test.h"
+
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+namespace kestrova::test {
+namespace {
+
+struct Program : ProgramTest {
+    Program() : ProgramTest(Contents::Suite) {}
+};
+
+TEST_F(Program, KeepsADepartmentFromSignOnToDeletion) {
+    signOnAs("anna");
+    EXPECT_THAT(program.findChild<QLabel*>("context")->text().toStdString(), HasSubstr("Login: ANNA"));
+    menu("Register", "Departments");
+    for (const char* id : {"LAB", "Склад"}) {
+        press(Qt::Key_I, Qt::AltModifier);
+        type(QString(id) + "\tFirst name\t");
+        choose("?LOC:CCID", "Sales");
+        click("?OK");
+    }
+    enter("?LOCATOR", "скл");
+    EXPECT_THAT(column(0), ElementsAre("Склад"));
+    type("\n\tSecond name\n");
+    EXPECT_THAT(column(1), ElementsAre("Second name"));
+
+    click("?BUTTONLOCATORCLEAR");
+    clickRow("LAB");
+    press(Qt::Key_Delete);
+    type("y");
+    EXPECT_THAT(column(0), ElementsAre("Склад"));
+}
+
+TEST_F(Program, RefusesWithoutTheRightUntilASupervisorGrantsIt) {
+    database.execute("update sec.users set allrights = 0 where login = 'BEN'");
+    signOnAs("BEN");
+    menu("Register", "Departments");
+    EXPECT_THAT(dismiss(), HasSubstr("do not have access"));
+
+    menu("File", "Sign On...");
+    signOnAs("ADMIN");
+    menu("Register", "Departments");
+    EXPECT_THROW(menu("File", "Sign On..."), std::runtime_error);
+    press(Qt::Key_F8, Qt::ControlModifier);
+    choose("?USER", "BEN");
+    click("?RIGHT:ACCESS");
+    click("?RIGHT:CHANGE");
+    type("\x1b\x1b");
+
+    menu("File", "Sign On...");
+    signOnAs("BEN");
+    menu("Register", "Departments");
+    EXPECT_TRUE(widget("?CHANGE").isEnabled());
+    EXPECT_FALSE(widget("?INSERT").isEnabled());
+    press(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_FALSE(widget("?RIGHT:INSERT").isEnabled());
+    EXPECT_FALSE(widget("?NEWUSER").isEnabled());
+}
+
+TEST_F(Program, FastTypingLosesNoKeyAndStaysInAFieldThatFailsItsCheck) {
+    signOnAs("ANNA");
+    menu("Period", "Exception Log");
+    type("31-02-2026\t");
+    EXPECT_EQ(widget<QLabel>("hint").text().toStdString(), "Enter a valid date as dd-mm-yyyy.");
+    type("30-02-2026\t28-02-2026\t1.3.2026\t");
+    EXPECT_EQ(text("?DATE1"), "28-02-2026");
+    EXPECT_EQ(text("?DATE2"), "01-03-2026");
+}
+
+TEST_F(Program, KeysTypedAheadAreNoAnswerToAMessage) {
+    signOnAs("ANNA", "wrong\n");
+    EXPECT_EQ(dismiss(), "The login or the password is wrong.");
+    EXPECT_TRUE(program.desktop().activeView() == nullptr) << "the second Enter signs on with the blank password";
+}
+
+TEST_F(Program, QuittingAsksAboutUnsavedForms) {
+    signOnAs("ANNA");
+    menu("Register", "Departments");
+    click("?INSERT");
+    type("LAB");
+    menu("Help", "About Kestrova");
+    menu("File", "Quit");
+    EXPECT_EQ(dismiss(), "Discard the changes that you have made?");
+    EXPECT_EQ(text("?FAD:DEPTID"), "LAB");
+
+    menu("File", "Quit");
+    type("y");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !program.isVisible(); }));
+}
+
+TEST_F(Program, ScrollingFetchesFurtherRows) {
+    database.execute("insert into FA_Department (DeptID) select n from generate_series(1000, 1999) n");
+    signOnAs("ANNA");
+    menu("Register", "Departments");
+    QScrollBar& bar = *widget<QTableView>("?LIST").verticalScrollBar();
+    for (int turn = 0; turn < 20; ++turn) {
+        bar.setValue(bar.maximum());
+        settle();
+    }
+    EXPECT_EQ(column(0).back(), "1999");
+    EXPECT_LE(column(0).size(), 300U);
+}
+
+struct EmptyDatabase : ProgramTest {
+    EmptyDatabase() : ProgramTest(Contents::Nothing) {}
+};
+
+TEST_F(EmptyDatabase, IsInstalledAndAsksForItsFirstSupervisor) {
+    EXPECT_EQ(title(), "First Supervisor");
+    type("CHIEF\t");
+    enter("?PASSWORD", "pass word");
+    type("pass word\n");
+    EXPECT_THAT(database.value("select passwordhash from sec.users where level = 3"),
+                testing::StartsWith("$argon2id$"));
+    EXPECT_EQ(database.value("select count(*) from KVEntity"), "0");
+
+    signOnAs("CHIEF");
+    EXPECT_THAT(dismiss(), HasSubstr("password is wrong"));
+    type("pass word\n");
+    EXPECT_THAT(dismiss(), HasSubstr("no entities"));
+}
+
+} // namespace
+} // namespace kestrova::test

@@ -1,0 +1,32 @@
+#include "host/installer.h"
+#include "support/test_database.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrova::test {
+namespace {
+
+using host::Company;
+
+TEST(Installer, PutsTheSampleInOnceAndLeavesTheBooksAloneAfterwards) {
+    TestDatabase database(Contents::Nothing);
+    host::install(database.target(), Company::SampleIfNone);
+    database.execute("update FA_Department set Description = 'Ours'; drop procedure FA_RemoveOrphanDrafts;"
+                     "update KVConfig set Value = 'older' where Name = 'RoutinesChecksum'");
+    host::install(database.target(), Company::SampleIfNone);
+    EXPECT_EQ(database.value("select string_agg(distinct Description, '') from FA_Department"), "Ours");
+    EXPECT_NO_THROW(database.execute("call FA_RemoveOrphanDrafts()"));
+}
+
+TEST(Installer, RefusesANewerDatabaseAndOneThatCannotBeReached) {
+    TestDatabase database(Contents::Empty);
+    database.execute("insert into schema_version values (999)");
+    const auto refusal = [](const char* text) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text));
+    };
+    EXPECT_THAT([&] { host::install(database.target(), Company::AsItIs); }, refusal("newer than this program"));
+    EXPECT_THAT([] { host::install("host=/nonexistent", Company::AsItIs); }, refusal("cannot be reached"));
+}
+
+} // namespace
+} // namespace kestrova::test
