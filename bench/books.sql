@@ -3,7 +3,8 @@
 CREATE FUNCTION bench.bare_update(p_period integer) RETURNS double precision
 LANGUAGE sql AS $$
   CALL dba.begin_own_writes();
-  SELECT bench.seconds(format('UPDATE dba.FA_Balance SET Depr1 = 16.67, Depr2 = 13.33, DeprTax1 = 33.33, DeprTax2 = 26.04
+  SELECT bench.seconds(format('UPDATE dba.FA_Balance
+                               SET Depr1 = 16.67, Depr2 = 13.33, DeprTax1 = 33.33, DeprTax2 = 26.04
                                WHERE PeriodID = %s', p_period));
 $$;
 

@@ -23,9 +23,11 @@ LANGUAGE sql SET session_replication_role = replica SET work_mem = '256MB' AS $$
     RETURNING FA_ID, EntityID, Date_Added, OriginalPrice AS price
   ), additions AS (
     INSERT INTO dba.FA_Trans (SiteID, PeriodID, EntityID, TransCode, TrType, TrNo, TrDate, XRPeriod, XRPeriodTax, FA_ID,
-                              Qty, CurrencyID, NetAmt, NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax, Approved, ApprovalOrder)
-    SELECT 'HQ', p_period, EntityID, 1, CASE EntityID WHEN 'MFG' THEN 'ADD' ELSE 'ADDT' END, FA_ID, Date_Added, p_period,
-           p_period + 100, FA_ID, 1, 'USD', price, price, price / 1.25, price, price / 1.28, 1, nextval('dba.approval_order')
+                              Qty, CurrencyID, NetAmt, NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax,
+                              Approved, ApprovalOrder)
+    SELECT 'HQ', p_period, EntityID, 1, CASE EntityID WHEN 'MFG' THEN 'ADD' ELSE 'ADDT' END, FA_ID, Date_Added,
+           p_period, p_period + 100, FA_ID, 1, 'USD', price, price, price / 1.25, price, price / 1.28,
+           1, nextval('dba.approval_order')
     FROM items
     RETURNING *
   ), approvers AS (

@@ -1,4 +1,17 @@
--- What a client may not do to an asset.
+-- What may not be done to an asset.
+
+-- Why a transaction cannot act on this asset in its period, if so.
+CREATE OR REPLACE FUNCTION dba.asset_in_service_refusal(t dba.FA_Trans, i dba.FA_Item) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+    WHEN i.EntityID <> t.EntityID
+      THEN format('Asset %s belongs to entity %s, not to %s.', i.FA_ID, i.EntityID, t.EntityID)
+    WHEN i.Added = 0 THEN format('Asset %s has not been added yet.', i.FA_ID)
+    WHEN i.Disposed = 1 THEN format('Asset %s has been disposed of.', i.FA_ID)
+    WHEN date_trunc('month', i.Date_Added) > t.TrDate
+      THEN format('Asset %s was added in a later period than that of transaction %s.', i.FA_ID, t.TrNo)
+  END
+$$;
 
 CREATE OR REPLACE TRIGGER guard_new_state BEFORE INSERT ON dba.FA_Item FOR EACH ROW
 WHEN (NOT dba.in_own_writes() AND (NEW.Added = 1 OR NEW.Disposed = 1 OR NEW.Qty <> 0))

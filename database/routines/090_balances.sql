@@ -12,7 +12,8 @@ EXECUTE FUNCTION dba.refuse_write('Balances change only through transactions and
 CREATE OR REPLACE FUNCTION dba.keep_period_with_balances() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  IF NEW.PeriodID IS DISTINCT FROM OLD.PeriodID AND EXISTS (SELECT FROM dba.FA_Balance WHERE PeriodID = OLD.PeriodID) THEN
+  IF NEW.PeriodID IS DISTINCT FROM OLD.PeriodID
+     AND EXISTS (SELECT FROM dba.FA_Balance WHERE PeriodID = OLD.PeriodID) THEN
     RAISE EXCEPTION 'Period % has balances, so it cannot be deleted or renumbered.', OLD.PeriodID;
   END IF;
   RETURN NULL;
@@ -29,8 +30,10 @@ SELECT FA_ID, PeriodID,
        Disposal1, Disposal2, DisposalTax1, DisposalTax2,
        BeginValue1 - AccDepr1 + Addition1 + AdjDB1 - AdjCR1 - Depr1 - Disposal1 AS NetBookValue1,
        BeginValue2 - AccDepr2 + Addition2 + AdjDB2 - AdjCR2 - Depr2 - Disposal2 AS NetBookValue2,
-       BeginValueTax1 - AccDeprTax1 + AdditionTax1 + AdjDBTax1 - AdjCRTax1 - DeprTax1 - DisposalTax1 AS NetBookValueTax1,
-       BeginValueTax2 - AccDeprTax2 + AdditionTax2 + AdjDBTax2 - AdjCRTax2 - DeprTax2 - DisposalTax2 AS NetBookValueTax2,
+       BeginValueTax1 - AccDeprTax1 + AdditionTax1 + AdjDBTax1 - AdjCRTax1 - DeprTax1 - DisposalTax1
+         AS NetBookValueTax1,
+       BeginValueTax2 - AccDeprTax2 + AdditionTax2 + AdjDBTax2 - AdjCRTax2 - DeprTax2 - DisposalTax2
+         AS NetBookValueTax2,
        Qty
 FROM dba.FA_Balance;
 COMMENT ON VIEW dba.VFA_Balance IS 'balances: with their net book values.';
@@ -80,16 +83,14 @@ BEGIN
 END $$;
 
 -- Takes back the rows that were carried for a depreciation that is gone.
-CREATE OR REPLACE PROCEDURE dba.trim_register()
+CREATE OR REPLACE PROCEDURE dba.trim_register(p_horizon integer)
 LANGUAGE plpgsql SET enable_nestloop = off SET jit = off AS $$
-DECLARE
-  horizon integer := dba.horizon();
 BEGIN
-  IF (SELECT max(PeriodID) FROM dba.FA_Balance) > horizon THEN
+  IF (SELECT max(PeriodID) FROM dba.FA_Balance) > p_horizon THEN
     DELETE FROM dba.FA_Balance balance
-    WHERE PeriodID > horizon
+    WHERE PeriodID > p_horizon
       AND NOT EXISTS (SELECT FROM dba.booked_transactions
-                      WHERE FA_ID = balance.FA_ID AND PeriodID >= balance.PeriodID AND PeriodID > horizon);
+                      WHERE FA_ID = balance.FA_ID AND PeriodID >= balance.PeriodID AND PeriodID > p_horizon);
   END IF;
 END $$;
 

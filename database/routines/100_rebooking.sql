@@ -100,8 +100,12 @@ BEGIN
   IF negative THEN
     RAISE EXCEPTION 'This would make the book value of asset % negative in period %.', p_asset, p_period;
   ELSIF below_salvage THEN
-    RAISE EXCEPTION 'This would leave asset % depreciated below its salvage value: cancel the depreciation of period % first.',
+    RAISE EXCEPTION 'This would leave asset % below its salvage value: cancel the depreciation of period % first.',
       p_asset, p_period;
+  ELSIF (SELECT greatest(Cost1, Cost2, CostTax1, CostTax2) FROM dba.closing_balances
+         WHERE FA_ID = p_asset AND PeriodID = p_period) >= 1e15 THEN
+    -- No column could hold it, and the next balance transfer would fail for all assets.
+    RAISE EXCEPTION 'This would make the cost of asset % too large to be kept.', p_asset;
   END IF;
 END $$;
 
@@ -147,11 +151,10 @@ BEGIN
   END IF;
 END $$;
 
-CREATE OR REPLACE PROCEDURE dba.rebook_asset(p_asset bpchar, p_period integer)
+CREATE OR REPLACE PROCEDURE dba.rebook_asset(p_asset bpchar, p_period integer, p_horizon integer)
 LANGUAGE plpgsql AS $$
 DECLARE
-  last_period integer := greatest(dba.horizon(),
-                                  (SELECT max(PeriodID) FROM dba.booked_transactions WHERE FA_ID = p_asset));
+  last_period integer := greatest(p_horizon, (SELECT max(PeriodID) FROM dba.booked_transactions WHERE FA_ID = p_asset));
   -- Earlier than p_period when the asset's rows do not reach that far yet, or must no longer.
   first_period integer := least(p_period, last_period + 1,
                                 (SELECT max(PeriodID) + 1 FROM dba.FA_Balance WHERE FA_ID = p_asset));

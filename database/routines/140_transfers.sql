@@ -28,18 +28,6 @@ LANGUAGE sql IMMUTABLE AS $$
   END
 $$;
 
--- Why a transaction cannot act on this asset in its period, if so.
-CREATE OR REPLACE FUNCTION dba.asset_in_service_refusal(t dba.FA_Trans, i dba.FA_Item) RETURNS text
-LANGUAGE sql STABLE AS $$
-  SELECT CASE
-    WHEN i.EntityID <> t.EntityID THEN format('Asset %s belongs to entity %s, not to %s.', i.FA_ID, i.EntityID, t.EntityID)
-    WHEN i.Added = 0 THEN format('Asset %s has not been added yet.', i.FA_ID)
-    WHEN i.Disposed = 1 THEN format('Asset %s has been disposed of.', i.FA_ID)
-    WHEN date_trunc('month', i.Date_Added) > t.TrDate
-      THEN format('Asset %s was added in a later period than that of transaction %s.', i.FA_ID, t.TrNo)
-  END
-$$;
-
 CREATE OR REPLACE FUNCTION dba.transfer_approval_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
@@ -106,7 +94,8 @@ CREATE OR REPLACE FUNCTION dba.complete_transfer_line() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
   IF coalesce(NEW.LineNo, 0) = 0 THEN
-    SELECT coalesce(max(LineNo), 0) + 1 INTO NEW.LineNo FROM dba.FA_TransDtl WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys;
+    SELECT coalesce(max(LineNo), 0) + 1 INTO NEW.LineNo
+    FROM dba.FA_TransDtl WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys;
   END IF;
   IF NEW.Qty = 0 THEN
     NEW.Qty := coalesce((SELECT Qty FROM dba.FA_Item WHERE FA_ID = NEW.FA_ID), 0);

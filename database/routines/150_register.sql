@@ -111,7 +111,7 @@ BEGIN
   ELSIF t.TransCode = 3 THEN
     CALL dba.dispose_of_asset(t);
   END IF;
-  CALL dba.rebook_asset(t.FA_ID, t.PeriodID);
+  CALL dba.rebook_asset(t.FA_ID, t.PeriodID, dba.horizon());
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.withdraw_from_register(t dba.FA_Trans)
@@ -134,5 +134,5 @@ BEGIN
   ELSIF t.TransCode = 3 THEN
     UPDATE dba.FA_Item SET Qty = Qty + t.Qty, Disposed = 0, Date_Disposed = NULL WHERE FA_ID = t.FA_ID;
   END IF;
-  CALL dba.rebook_asset(t.FA_ID, t.PeriodID);
+  CALL dba.rebook_asset(t.FA_ID, t.PeriodID, dba.horizon());
 END $$;

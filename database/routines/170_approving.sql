@@ -79,7 +79,7 @@ CREATE OR REPLACE PROCEDURE dba.approve_or_log(t dba.FA_Trans, p_login bpchar)
 LANGUAGE plpgsql AS $$
 BEGIN
   UPDATE dba.FA_TransApproval SET Approved = 1 WHERE SiteID = t.SiteID AND Sys = t.Sys AND ApproverID = p_login;
-EXCEPTION WHEN raise_exception THEN
+EXCEPTION WHEN raise_exception OR numeric_value_out_of_range THEN
   CALL dba.log_event(1, 'Transaction', 'Approve All', p_login, format('%s was not approved. %s', t.TrNo, SQLERRM));
 END $$;
 

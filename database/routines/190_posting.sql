@@ -66,7 +66,8 @@ LANGUAGE sql STABLE AS $$
   CROSS JOIN coalesce(
     CASE WHEN t.Posted = 0 THEN format('Transaction %s is not posted.', t.TrNo) END,
     dba.closed_period_refusal(t.PeriodID),
-    CASE WHEN journal.Posted = 1 THEN format('Journal %s must be unposted in the general ledger first.', t.TrNo) END) fault
+    CASE WHEN journal.Posted = 1 THEN format('Journal %s must be unposted in the general ledger first.', t.TrNo) END
+  ) fault
   WHERE fault IS NOT NULL
 $$;
 

@@ -50,7 +50,8 @@ DECLARE
   life_left numeric := round(p_life - service.served, 40);
   -- Annualized, the digits count years, and the declining balance starts each year from its book value.
   unit integer := CASE WHEN p_annualized THEN 12 ELSE 1 END;
-  served_this_year numeric := CASE WHEN p_annualized THEN least(service.served, extract(month FROM p_month) - 1) ELSE 0 END;
+  served_this_year numeric := least(service.served,
+                                    CASE WHEN p_annualized THEN extract(month FROM p_month) - 1 ELSE 0 END);
 BEGIN
   on_book := 0;
   IF service.part = 0 THEN

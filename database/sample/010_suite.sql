@@ -26,8 +26,8 @@ INSERT INTO sec.users (login, firstname, surname, level, siteid1, siteid2, entit
 -- Periods are calendar months, numbered without a gap: here last month is 1, this month is 2, and two
 -- years follow. Closing one waits for the inventory module, so without that module set IN_Status to 2.
 INSERT INTO dba.KVPeriod (PeriodID, Year, Month, StartDate, EndDate, IN_Status)
-SELECT id, extract(year FROM first_day), extract(month FROM first_day), first_day, first_day + interval '1 month - 1 day', 2
-FROM generate_series(1, 26) id, LATERAL (SELECT date_trunc('month', localtimestamp) + (id - 2) * interval '1 month') d(first_day);
+SELECT id, extract(year FROM day1), extract(month FROM day1), day1, day1 + interval '1 month - 1 day', 2
+FROM generate_series(1, 26) id, date_trunc('month', localtimestamp + (id - 2) * interval '1 month') day1;
 
 -- Rates. Every date needs a rate ID of each type in use: here the period's own number for the commercial
 -- rates, and 100 more for the tax rates. A rate is what one unit is worth in company currency 1.

@@ -150,6 +150,7 @@ BEGIN
           pg_temp.enter(2, 8, 'RCV', 'IT0007', 1, 'USD', 7200, 'Goods receipt 418'),
           pg_temp.enter(2, 9, 'DSP', 'VEH0003', 1, 'USD', 12500, 'Trade-in');
   CALL pg_temp.adjust(2, 10, 'CRA', 'VEH0002', 1800, 'MFG-6200', 'Damaged mast');
+  CALL pg_temp.adjust(2, 10, 'DBA', 'IT0001', 2600, 'MFG-2100', 'More memory');
   CALL pg_temp.move(2, 11, '{FUR0001, FUR0002}', 'FIN', 'HQ-2', 'Move to the second floor');
 END $$;
 

@@ -36,7 +36,8 @@ LANGUAGE sql STABLE AS $$
   SELECT CASE
     WHEN p_status NOT IN (1, 2) THEN 'A period is closed with the status 1, or permanently with 2.'
     WHEN p_period.FA_Status >= p_status THEN format('Period %s is %s already.', p_period.PeriodID, closed)
-    WHEN p_period.IN_Status < p_status THEN format('Period %s must be %s in the inventory first.', p_period.PeriodID, closed)
+    WHEN p_period.IN_Status < p_status
+      THEN format('Period %s must be %s in the inventory first.', p_period.PeriodID, closed)
     WHEN (SELECT FA_Status FROM dba.KVPeriod WHERE PeriodID = p_period.PeriodID - 1) < p_status
       THEN format('Period %s must be %s first.', p_period.PeriodID - 1, closed)
     ELSE dba.pending_transaction_refusal(p_period.PeriodID, p_transfers_too => true)
@@ -76,6 +77,7 @@ BEGIN
     RAISE EXCEPTION 'Period % must be reopened first.', p_period + 1;
   END IF;
   UPDATE dba.KVPeriod SET FA_Status = 0 WHERE PeriodID = p_period;
-  CALL dba.log_event(0, 'Process', 'Reopen Period', p_login, format('Period %s reopened by %s', p_period, p_login::text));
+  CALL dba.log_event(0, 'Process', 'Reopen Period', p_login,
+    format('Period %s reopened by %s', p_period, p_login::text));
 END $$;
 COMMENT ON PROCEDURE dba.FACreate_ReopenPeriod IS 'Opens a closed period again, if the next one is open.';

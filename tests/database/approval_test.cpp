@@ -1,0 +1,131 @@
+#include "database/books_test.h"
+
+namespace kestrova::test {
+namespace {
+
+class Approval : public BooksTest {
+protected:
+    Approval() { run(asset("A")); }
+
+    static Text under(const Text& set) { return "update FA_TRType set AppSetID = nullif('" + set + "', '');"; }
+    Text approvers() { return read("select ApproverID from FA_TransApproval order by ApproverNo"); }
+    Text approved() { return read("select TrNo from FA_Trans where Approved = 1 order by 1"); }
+};
+
+TEST_F(Approval, TheRuleIsChosenByTheSizeOfTheAmount) {
+    run(under("AMOUNT") + enter("T", "ADD", 1, "A", 0));
+    const std::pair<Text, Text> cases[] = {
+        {"9999.99", "ADMIN ANNA BEN"}, {"10000", "ADMIN"}, {"-100000", "ANNA ADMIN"}, {"0", "ADMIN ANNA BEN"}};
+    for (const auto& [amount, expected] : cases) {
+        run("call FA_CreateApproval('HQ', sys('T'), 'ADD', " + amount + ")");
+        EXPECT_EQ(approvers(), expected) << amount;
+        EXPECT_EQ(read("select GetPK_Approval('HQ', sys('T'), 'FA') = KVApproval_PK('AMOUNT', " + amount + ")"), "t");
+    }
+
+    run(change("T", "NetAmt1 = 500000"));
+    EXPECT_EQ(approvers(), "ANNA ADMIN") << "a raised amount must not pass under the lesser rule";
+    expectRefusals({{"delete from KVApprovalSetUser; call FA_CreateApproval('HQ', sys('T'), 'ADD', 10000)",
+                     "approval set AMOUNT for this amount needs approvers"}});
+}
+
+TEST_F(Approval, EachKindOfRuleKeepsItsOrderAndKnowsWhenItIsComplete) {
+    // Each step is an approval (+) or unapproval (-) and what comes of it: refused, waiting or approved.
+    const struct {
+        Text rule;
+        Lines steps;
+    } cases[] = {
+        {under(""), {"+BEN approved", "+ANNA approved", "-BEN approved", "-ANNA waiting"}},
+        {under("ALL"), {"+BEN waiting", "+ANNA approved", "-BEN waiting"}},
+        {under("TWO"), {"+BEN waiting", "+ADMIN approved", "+ANNA approved", "-BEN approved", "-ANNA waiting"}},
+        {under("SEQUENCE"), {"+BEN refused", "+ANNA waiting", "+BEN approved", "-ANNA refused", "-BEN waiting"}},
+        {under("GROUPS"),
+         {"+BEN waiting", "+ADMIN refused", "+ANNA waiting", "+ADMIN approved", "-BEN refused", "-ADMIN waiting"}},
+        {under("GROUPS") + "update KVApprovalSetDtl set Partial = 1, Minimal = 2;",
+         {"+ADMIN refused", "+BEN waiting", "+ADMIN approved"}},
+    };
+    for (const auto& [rule, steps] : cases) {
+        const sql::Transaction undone(database.connection());
+        run(rule + enter("T", "ADD", 1, "A", 5));
+        for (const Text& step : steps) {
+            const Text login = step.substr(1, step.find(' ') - 1);
+            Text outcome;
+            try {
+                run("savepoint step;" + (step[0] == '+' ? approve("T", login) : unapprove("T", login)));
+                outcome = read("select Added from FA_Item") == "1" ? "approved" : "waiting";
+            } catch (const sql::Error&) {
+                run("rollback to step");
+                outcome = "refused";
+            }
+            EXPECT_EQ(step[0] + login + " " + outcome, step) << rule;
+        }
+    }
+}
+
+TEST_F(Approval, TheWindowsAreToldWhoseTurnItIs) {
+    run(under("GROUPS") + enter("T", "ADD", 1, "A", 5));
+    const Text answers = "select KV_AllowedToApprove(SiteID, Sys, 'FA', ApproverNo, GroupNo), "
+                         "KV_AllowedToUnapprove(SiteID, Sys, 'FA', GroupNo) from FA_TransApproval order by ApproverNo";
+    EXPECT_EQ(read(answers), "1|1 1|1 0|1");
+    run("update FA_TransApproval set Approved = 1");
+    EXPECT_EQ(read(answers), "1|0 1|0 1|1");
+}
+
+TEST_F(Approval, TheFirstApprovalLocksTheTransaction) {
+    run(book("T1", "ADD", 1, "A", 600) + under("ALL") + transfer("X", 1, "A", "D1", "D2") + approve("X"));
+    const Text locked = "X has been approved, so it cannot be ";
+    expectRefusals({
+        {change("X", "NewFADept = 'D3'"), locked + "changed"},
+        {change("X", "Void_ = 1"), locked + "voided"},
+        {"delete from FA_Trans where TrNo = 'X'", locked + "deleted"},
+        {"delete from FA_TransDtl", locked + "changed"},
+        {"call FA_CreateApproval('HQ', sys('X'), 'TRF', 0)", locked + "changed"},
+        {"delete from FA_TransApproval where Approved = 0", "chosen by FA_CreateApproval"},
+        {change("X", "Approved = 1"), "cannot be written directly"},
+        {change("T1", "CounterCOAID = account('MFG-3200')"), "T1 has been approved"},
+        {unapprove("T1"), "T1 must be unposted"},
+        {enter("V", "DB", 1, "A", 5) + change("V", "Void_ = 1") + approve("V"), "V is void"},
+        {enter("V", "DB", 1, "A", 5) + change("V", "Void_ = 1") + change("V", "Void_ = 0"), "cannot be restored"},
+        {enter(":7", "DB", 1, "A", 5) + approve(":7"), "under its final number"},
+    });
+    EXPECT_EQ(refusalOf(change("T1", "ChangeUser = 'BEN', Printed = 1, Remarks = 'Checked', NetAmt = NetAmt") +
+                        unpost("T1") + change("T1", "CounterCOAID = account('MFG-3200')")),
+              "");
+}
+
+TEST_F(Approval, ApproveAllKeepsToTheSearchAndTheRanges) {
+    run(book("T0", "ADD", 1, "A", 600) + enter("A_1", "DB", 1, "A", 1, "TrManualRef = 'Été 7'") +
+        enter("AB1", "DB", 1, "A", 1, "TrDate = '2001-01-02'") + enter("B1", "DB", 1, "A", 1) +
+        enter("LATER", "DB", 2, "A", 1));
+    const std::pair<Text, Text> cases[] = {
+        {"'MFG', 1, 'BEN ', '2001-01-02', '', 1", "AB1 A_1 B1 T0"},
+        {"'MFG', 1, 'BEN', '2001-01-02', '2001-01-02%', 1", "AB1 T0"},
+        {"'MFG', 1, 'BEN', '2001-01-02', 'a_%', 2", "A_1 T0"},
+        {"'MFG', 1, 'BEN', '2001-01-02', '%b', 2", "AB1 B1 T0"},
+        {"'MFG', 1, 'BEN', '2001-01-02', 'éT%', 3", "A_1 T0"},
+        {"'MFG', 1, 'NOBODY', '2001-01-02', '', 1", "T0"},
+        {"'B', 1, 'BEN', '2001-01-02', '', 1", "T0"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const sql::Transaction undone(database.connection());
+        run("call FA_ApproveAll('HQ', 'HQ', 'A', " + arguments + ")");
+        EXPECT_EQ(approved(), expected) << arguments;
+    }
+}
+
+TEST_F(Approval, ApproveAllPassesOverWhatIsRefusedAndLogsItForThatLogin) {
+    run(enter("T1", "ADD", 1, "A", 5) + enter("T2", "ADD", 1, "A", 5) + enter("T3", "DB", 1, "A", 5) + approveAll(1));
+    run("call KVInsert_KVExceptionLog(0, 'For all', 'FA', 'Transaction', 'Addition');"
+        "call KVInsert_KVExceptionLog(0, 'For the ledger', 'GL', 'Transaction', 'Journal')");
+    const auto logOf = [&](const Text& login) {
+        const Text copy =
+            read("select KV_InsertTempExceptionLog(current_date - 1, current_date, '" + login + "', 'FA')");
+        return rows("select EventStr from KVTempExceptionLog where SessionID = " + copy + " order by Sys");
+    };
+
+    EXPECT_EQ(approved(), "T1 T3");
+    EXPECT_EQ(logOf("ANNA"), (Lines{"T2 was not approved. Asset A has been added by another transaction.", "For all"}));
+    EXPECT_EQ(logOf("BEN"), Lines{"For all"});
+}
+
+} // namespace
+} // namespace kestrova::test

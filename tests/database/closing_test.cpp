@@ -1,0 +1,55 @@
+#include "database/books_test.h"
+
+namespace kestrova::test {
+namespace {
+
+class Closing : public BooksTest {
+protected:
+    Closing() { run(asset("A") + book("T1", "ADD", 1, "A", 600)); }
+};
+
+TEST_F(Closing, TransferredBalancesKeepUpWithWhatHappensAfterwards) {
+    run(asset("GONE") + book("T2", "ADD", 1, "GONE", 60) + transferBalance(1));
+    run(asset("LATE") + book("T3", "ADD", 1, "LATE", 6000) + book("T4", "DSP", 1, "GONE", 0) + depreciate(1));
+    const Lines before = snapshot();
+
+    run(transferBalance(1) + "call FA_UpdateBalanceB4Closing(1)");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(read("select FA_ID, BeginValue1, AccDepr1 from FA_Balance where PeriodID = 2 order by 1"),
+              "A|600|10 LATE|6000|100");
+}
+
+TEST_F(Closing, GoesInOrderAndOnlyWithNothingPending) {
+    expectRefusals({
+        {enter("X", "DB", 1, "A", 5) + closePeriod(1), "X of period 1 must be approved or voided"},
+        {transfer("X", 1, "A", "D1", "D2") + closePeriod(1), "X of period 1 must be approved or voided"},
+        {unpost("T1") + closePeriod(1), "T1 of period 1 must be posted"},
+        {"update KVPeriod set IN_Status = 1;" + closePeriod(1, 2), "closed permanently in the inventory first"},
+        {closePeriod(2), "Period 1 must be closed first"},
+        {closePeriod(1) + closePeriod(2, 2), "Period 1 must be closed permanently first"},
+        {closePeriod(1) + closePeriod(1), "Period 1 is closed already"},
+        {"delete from KVPeriod where PeriodID > 1;" + closePeriod(1), "Period 2 has not been set up"},
+        {closePeriod(1, 0), "with the status 1"},
+        {reopenPeriod(1), "Period 1 is open already"},
+        {closePeriod(1) + closePeriod(2) + reopenPeriod(1), "Period 2 must be reopened first"},
+        {closePeriod(1) + closePeriod(1, 2) + reopenPeriod(1), "closed permanently, so it cannot be reopened"},
+        {transferBalance(26), "Period 27 has not been set up"},
+        {depreciate(2) + transferBalance(1), "depreciation of period 2 must be cancelled"},
+    });
+}
+
+TEST_F(Closing, LeavesNothingToChangeButPrinted) {
+    run(transfer("X", 1, "A", "D1", "D2") + approve("X") + transfer("V", 1, "A", "D2", "D3") +
+        change("V", "Void_ = 1") + closePeriod(1));
+
+    for (const Text& statements : {enter("NEW", "DB", 1, "A", 5), unapprove("X"), approve("X", "BEN"), approveAll(1),
+                                   change("T1", "Remarks = 'x'"), Text("delete from FA_Trans where TrNo = 'V'"),
+                                   Text("delete from FA_TransDtl where Sys = sys('V')"),
+                                   Text("insert into KVAdditionalRemarks values ('HQ', sys('X'), 'FA')")})
+        expectRefusals({{statements, "Period 1 is closed"}});
+    EXPECT_EQ(refusalOf(change("T1", "Printed = Printed + 1")), "");
+    EXPECT_EQ(refusalOf(reopenPeriod(1) + unapprove("X")), "");
+}
+
+} // namespace
+} // namespace kestrova::test

@@ -1,0 +1,145 @@
+#include "database/books_test.h"
+
+namespace kestrova::test {
+namespace {
+
+using Depreciation = BooksTest;
+
+TEST_F(Depreciation, GivesTheWorkedFiguresOfEachMethod) {
+    const struct {
+        Text id, settings, januaryFebruaryAndTwoYears;
+    } methods[] = {
+        {"SL", "DeprMtd = '1'", "200|200|2400|2400"},
+        {"DB", "DeprMtd = '2'", "400|386.67|4011|2670"},
+        {"DBY", "DeprMtd = '2', Annualized = 1", "400|400|4800|2880"},
+        {"SYD", "DeprMtd = '3'", "393.44|386.89|4289|3344"},
+        {"SYDY", "DeprMtd = '3', Annualized = 1", "333.33|333.33|4000|3200"},
+    };
+    for (const auto& method : methods)
+        run(asset(method.id, method.settings) + book(method.id, "ADD", 1, method.id, 12000));
+    for (int period = 1; period <= 24; ++period)
+        run(depreciate(period));
+
+    for (const auto& method : methods)
+        EXPECT_EQ(
+            read("select sum(Depr1) filter (where PeriodID = 1), sum(Depr1) filter (where PeriodID = 2), "
+                 "round(sum(Depr1) filter (where PeriodID <= 12)), round(sum(Depr1) filter (where PeriodID > 12)) "
+                 "from FA_Balance where FA_ID = '" +
+                 method.id + "'"),
+            method.januaryFebruaryAndTwoYears)
+            << method.id;
+}
+
+TEST_F(Depreciation, ComesToExactlyCostLessSalvageInEachBookAndCurrency) {
+    for (const int method : {1, 2, 3})
+        for (const int annualized : {0, 1}) {
+            const Text id = fmt::format("A{}{}", method, annualized);
+            run(asset(id, fmt::format("DeprMtd = '{0}', DeprMtdTax = '{0}', Annualized = {1}, GLGroupID = 'PRO', "
+                                      "AgeInMo = 17.5, AgeInMoTax = 7, FV_Comm1 = 100, FV_Comm2 = 77.7777, FV_Tax1 = 1",
+                                      method, annualized)) +
+                book(id, "ADD", 1, id, 1000.0001, "TrDate = '2001-01-20'"));
+        }
+    for (int period = 1; period <= 19; ++period)
+        if (period != 5)
+            run(depreciate(period));
+
+    EXPECT_EQ(read("select distinct NetBookValue1, NetBookValue2, NetBookValueTax1, NetBookValueTax2 "
+                   "from VFA_Balance where PeriodID = 19"),
+              "100|77.7777|1|0");
+    EXPECT_EQ(read("select max(PeriodID) from FA_Balance where DeprTax1 > 0 and FA_ID = 'A10'"), "8");
+}
+
+TEST_F(Depreciation, FollowsTheSettingsOfTheAsset) {
+    const Text broughtIn = "AccDepr1 = 2400";
+    const struct {
+        Text assetSettings, type, additionSettings;
+        bool legacy;
+        Text january;
+    } cases[] = {
+        {"", "ADD", "TrDate = '2001-01-31'", true, "200"},
+        {"GLGroupID = 'CUT'", "ADD", "TrDate = '2001-01-15'", true, "200"},
+        {"GLGroupID = 'CUT'", "ADD", "TrDate = '2001-01-16'", true, "0"},
+        {"GLGroupID = 'PRO'", "ADD", "TrDate = '2001-01-16'", true, "103.23"},
+        {"Date_To_FA = '2001-02-01'", "ADD", "", true, "0"},
+        {"Date_To_FA = '2000-01-01'", "ADD", "", true, "250"},
+        {"", "OPEN", broughtIn, true, "200"},
+        {"", "OPEN", broughtIn, false, "160"},
+        {"FV_Comm1 = 3000", "ADD", "", true, "150"},
+        {"FV_Comm1 = 13000", "ADD", "", true, "0"},
+        {"UnderCons = 1", "ADD", "", true, "0"},
+        {"Depreciate = 0", "ADD", "", true, "0"},
+        {"AgeInMo = 3", "ADD", "NetAmt1 = 300.015", true, "100.01"},
+    };
+    for (const auto& c : cases) {
+        const sql::Transaction undone(database.connection());
+        run(asset("A", c.assetSettings) + book("T", c.type, 1, "A", 12000, c.additionSettings) +
+            depreciate(1, c.legacy));
+        EXPECT_EQ(read("select Depr1 from FA_Balance"), c.january) << c.assetSettings << " " << c.additionSettings;
+    }
+}
+
+TEST_F(Depreciation, SpreadsWhatIsLeftAfterAnAdjustmentAndAPartialDisposal) {
+    run(asset("A", "AgeInMo = 10, FV_Comm1 = 400") + book("T1", "ADD", 1, "A", 2400, "Qty = 4") + depreciate(1));
+    run(book("T2", "DB", 2, "A", 900) + depreciate(2));
+    run(book("T3", "DSP", 3, "A", 0, "Qty = 3") + depreciate(3));
+
+    // 2000 / 10, then 2700 / 9, then a quarter of the 2400 that are left, over 8.
+    EXPECT_EQ(read("select Depr1 from FA_Balance order by PeriodID"), "200 300 75");
+}
+
+TEST_F(Depreciation, WritesOneJournalForEachEntityAndReplacesItOnASecondRun) {
+    run(asset("A") + asset("B", "DeptID = 'D2'") + asset("C", "DeptID = 'D3'") + asset("T", "EntityID = 'TRD'"));
+    run(book("1", "ADD", 1, "A", 600) + book("2", "ADD", 1, "B", 1200) + book("3", "ADD", 1, "C", 2400) +
+        book("4", "ADDT", 1, "T", 6000) + depreciate(1));
+    const Lines once = snapshot();
+    run(depreciate(1));
+
+    EXPECT_EQ(snapshot(), once);
+    EXPECT_EQ(read("select JournalNo, Code, DC, Amount1, Amount2, DeptCCID from GLTRHdr join GLTRDtl using (JournalNo) "
+                   "join GLCOA using (COAID) where Remarks = '*FA-Depreciation' order by JournalNo, LineNo"),
+              "*DEPR-1-1|MFG-6100|D|10|8|ADM *DEPR-1-1|MFG-6100|D|60|48|PROD "
+              "*DEPR-1-1|MFG-1620|C|10|8|ADM *DEPR-1-1|MFG-1620|C|60|48|PROD "
+              "*DEPR-1-2|TRD-6100|D|100|80|ADM *DEPR-1-2|TRD-1620|C|100|80|ADM");
+    // As the closing window asks, in the same second as the last entry.
+    EXPECT_EQ(
+        read("select max(EventDate)::text > (select max(EntryTime)::text from FA_Trans) from KVExceptionLog where "
+             "Submenu = 'Calculate Depreciation' and EventStatus = 0 and KVLog_SubInt(EventStr, 'period', '(') = 1"),
+        "t");
+}
+
+TEST_F(Depreciation, LogsAnAssetThatItLeavesOutForWantOfAccounts) {
+    run(asset("A") + asset("B", "GLGroupID = 'CUT'") + book("1", "ADD", 1, "A", 600) + book("2", "ADD", 1, "B", 600));
+    run("delete from FA_GLGroupDtl where ID = 'CUT';" + depreciate(1));
+
+    EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|10 B|0");
+    EXPECT_THAT(read("select EventStr from KVExceptionLog where EventStatus = 1"),
+                testing::StartsWith("Asset B was left out of period 1"));
+}
+
+TEST_F(Depreciation, RefusesBadCalls) {
+    run(asset("A") + book("T1", "ADD", 1, "A", 600));
+    const auto call = [](const Text& arguments) {
+        return "call FA_CalculateDepr('HQ', " + arguments + ", 'ANNA', 0);";
+    };
+    const Text postedInLedger = depreciate(1) + "update GLTRHdr set Posted = 1;";
+    expectRefusals({
+        {call("1, '', 'DEP', 'DEPR', 1"), "The journal date must be between 01-01-2001 and 31-01-2001"},
+        {call("1, '2001/02/01', 'DEP', 'DEPR', 1"), "The journal date must be between"},
+        {call("99, '2001/01/31', 'DEP', 'DEPR', 1"), "Period 99 has not been set up"},
+        {call("1, '2001/01/31', 'X', 'DEPR', 1"), "no journal type"},
+        {call("1, '2001/01/31', 'DEP', '', 1"), "Choose a batch"},
+        {call("1, '2001/01/31', 'DEP', 'DEPR', 999"), "no rate ID 999"},
+        {closePeriod(1) + depreciate(1), "Period 1 is closed"},
+        {depreciate(1) + closePeriod(1) + cancelDepreciation(1), "Period 1 is closed"},
+        {unpost("T1") + depreciate(1), "T1 of period 1 must be posted first"},
+        {postedInLedger + depreciate(1), "must be unposted in the general ledger"},
+        {postedInLedger + cancelDepreciation(1), "must be unposted in the general ledger"},
+        {depreciate(3) + depreciate(1), "depreciation of period 3 must be cancelled"},
+        {depreciate(1) + depreciate(3) + cancelDepreciation(1), "depreciation of period 3 must be cancelled"},
+        {"update GLCOA set Blocked = 1 where Code = 'MFG-6100';" + depreciate(1), "account MFG-6100 is blocked"},
+        {book("T2", "CR", 2, "A", 595) + depreciate(1), "book value of asset A negative in period 2"},
+    });
+}
+
+} // namespace
+} // namespace kestrova::test

@@ -1,0 +1,110 @@
+#include "database/random_work.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace kestrova::test {
+
+unsigned seedOfThisRun() {
+    const char* seed = std::getenv("KESTROVA_SEED");
+    return seed != nullptr ? static_cast<unsigned>(std::stoul(seed)) : 1;
+}
+
+bool accepted(sql::Connection& connection, const Text& statements) {
+    try {
+        connection.executeScript(statements);
+        return true;
+    } catch (const sql::Error& error) {
+        EXPECT_EQ(error.state, "P0001") << error.what() << "\n" << statements;
+        return false;
+    }
+}
+
+RandomWork::RandomWork(sql::Connection& connection, unsigned seed, Text name)
+    : connection_(connection), random_(seed), name_(std::move(name)) {}
+
+RandomWork::Step RandomWork::next(int period) {
+    const int somePeriod = period + std::array{0, 0, 0, 0, 1, 1, 2}.at(below(7));
+    const int choice = below(20);
+    return choice < 1    ? newAsset(somePeriod)
+           : choice < 7  ? newTransaction(somePeriod)
+           : choice < 10 ? periodEnd(somePeriod)
+                         : onTransaction(period);
+}
+
+RandomWork::Step RandomWork::newAsset(int period) {
+    const Text id = newId();
+    // The elements of a braced list are worked out in order, so a seed gives the same run with every compiler.
+    const std::array dice{below(3), below(3),      below(2), below(30), below(12),  below(300),
+                          below(3), below(500000), below(5), below(28), below(900), below(3)};
+    const Text settings = fmt::format("DeprMtd = '{}', DeprMtdTax = '{}', Annualized = {}, AgeInMo = 1 + {} / 2.0, "
+                                      "AgeInMoTax = 1 + {}, FV_Comm1 = {}, "
+                                      "FV_Tax2 = 0.01, GLGroupID = '{}'",
+                                      1 + dice[0], 1 + dice[1], dice[2], dice[3], dice[4], dice[5],
+                                      std::array{"FULL", "CUT", "PRO"}.at(dice[6]));
+    const Text details =
+        fmt::format("Qty = 1 + {}, TrDate = TrDate + {}, AccDepr1 = {}, AccDeprTax2 = 7", dice[8], dice[9], dice[10]);
+    return {"asset", asset(id, settings) +
+                         enter(id, dice[11] == 0 ? "OPEN" : "ADD", period, id, 1000 + dice[7] / 100.0, details) +
+                         approve(id)};
+}
+
+RandomWork::Step RandomWork::newTransaction(int period) {
+    const Text id = anyOf("select FA_ID from FA_Item where Disposed = 0");
+    if (id.empty())
+        return newAsset(period);
+    const double amount = (below(90000) - 10000) / 100.0;
+    switch (below(5)) {
+    case 0:
+        return {"enter", enter(newId(), "DB", period, id, amount)};
+    case 1:
+        return {"enter", enter(newId(), "CR", period, id, amount)};
+    case 2: {
+        const Text from = anyOf("select DeptID from FA_Item where FA_ID = '" + id + "'");
+        return {"enter", transfer(newId(), period, id, from, fmt::format("D{}", 1 + below(3)))};
+    }
+    default:
+        return {"enter", enter(newId(), "DSP", period, id, amount, fmt::format("Qty = {}", 1 + below(2)))};
+    }
+}
+
+RandomWork::Step RandomWork::periodEnd(int period) {
+    switch (below(6)) {
+    case 0:
+        return {"transfer balance", transferBalance(period)};
+    case 1:
+        return {"cancel", cancelDepreciation(period)};
+    case 2:
+        return {"post all", approveAll(period) + postAll(period)};
+    case 3:
+        return {"unpost all", unpostAll(period)};
+    default: {
+        const bool secondRun =
+            !anyOf(fmt::format("select FA_ID from depreciated_balances where PeriodID = {}", period)).empty();
+        return {"depreciate", depreciate(period, below(4) > 0), secondRun ? "" : cancelDepreciation(period)};
+    }
+    }
+}
+
+RandomWork::Step RandomWork::onTransaction(int period) {
+    // Those of the period before are closed, and must be refused.
+    const Text number = anyOf(fmt::format("select TrNo from FA_Trans where Void_ = 0 and PeriodID >= {}",
+                                          below(10) == 0 ? period - 1 : period));
+    if (number.empty())
+        return newTransaction(period);
+    const Text state = anyOf("select Approved + Posted from FA_Trans where TrNo = '" + number + "'");
+    const bool backwards = below(4) == 0;
+    if (state == "0")
+        return backwards ? Step{"void", change(number, "Void_ = 1")}
+                         : Step{"approve", approve(number), unapprove(number)};
+    if (state == "1")
+        return backwards ? Step{"unapprove", unapprove(number)} : Step{"post", post(number), unpost(number)};
+    return {"unpost", unpost(number), post(number)};
+}
+
+Text RandomWork::anyOf(const Text& query) {
+    const sql::Result result = connection_.execute(query + " order by 1");
+    return result.empty() ? Text() : result.text(below(result.rows()), 0);
+}
+
+} // namespace kestrova::test
