@@ -15,7 +15,8 @@ start_server() {
     as_server_user "$postgres_bin/initdb" -D "$server_folder/data" -U kestrova -A trust -E UTF8 --locale=C.UTF-8 \
         --no-sync >/dev/null
     as_server_user "$postgres_bin/pg_ctl" start -s -w -D "$server_folder/data" -l "$server_folder/log" \
-        -o "-k $server_folder -h '' -p 5432 -c fsync=off -c full_page_writes=off -c max_connections=300 $*"
+        -o "-k $server_folder -h '' -p 5432 -c fsync=off -c full_page_writes=off -c max_connections=300 \
+            -c log_line_prefix='%d %e ' $*"
     export KESTROVA_TEST_SERVER="host=$server_folder port=5432 user=kestrova"
 }
 

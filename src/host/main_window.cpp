@@ -98,7 +98,7 @@ void MainWindow::addToolbar() {
 }
 
 void MainWindow::startUp(std::function<void()> openDatabase) {
-    desktop_->setBackdrop(ruzol::FAGL_LOGO2);
+    desktop_->setBackdrop(ruzol::FAGL_LOGO2, Qt::AlignCenter);
     desktop_->start(
         [this, openDatabase = std::move(openDatabase)] {
             openDatabase();
@@ -107,7 +107,7 @@ void MainWindow::startUp(std::function<void()> openDatabase) {
         [this] {
             if (!opened_)
                 return end();
-            desktop_->setBackdrop(ruzol::FA_LOGO);
+            desktop_->setBackdrop(ruzol::FA_LOGO, Qt::AlignRight | Qt::AlignBottom);
             askForSignOn();
         });
 }

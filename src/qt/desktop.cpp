@@ -9,7 +9,7 @@ using runtime::Input;
 Desktop::Desktop(QWidget* parent) : QMdiArea(parent) {
     setBackground(QColor("#dfe5ea"));
     setOption(DontMaximizeSubWindowOnActivation);
-    (new QGridLayout(viewport()))->setAlignment(Qt::AlignCenter);
+    new QGridLayout(viewport());
     qApp->installEventFilter(&watch_);
 }
 
@@ -30,10 +30,10 @@ void Desktop::start(std::function<void()> procedure, std::function<void()> then)
     changed();
 }
 
-void Desktop::setBackdrop(std::function<void()> procedure) {
+void Desktop::setBackdrop(std::function<void()> procedure, Qt::Alignment place) {
     backdrop_.reset();
-    if (procedure)
-        backdrop_ = std::make_unique<ChainView>(*this, std::move(procedure), ChainView::Listener{[] {}, [] {}, [] {}});
+    viewport()->layout()->setAlignment(place);
+    backdrop_ = std::make_unique<ChainView>(*this, std::move(procedure), ChainView::Listener{[] {}, [] {}, [] {}});
 }
 
 void Desktop::finish(const ChainView* chain) {

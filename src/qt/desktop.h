@@ -13,8 +13,8 @@ public:
 
     /// Runs a procedure on a thread of its own. `then` is called on this one when it has ended.
     void start(std::function<void()> procedure, std::function<void()> then = {});
-    /// Runs the splash or the logo, in place of the one before. Without a procedure the desktop is left empty.
-    void setBackdrop(std::function<void()> procedure = {});
+    /// Runs the splash or the logo, in place of the one before.
+    void setBackdrop(std::function<void()> procedure, Qt::Alignment place);
 
     bool hasProcedures() const { return !chains_.empty(); }
     /// Some procedure has work in hand.

@@ -13,8 +13,10 @@ thread_local Chain* threadChain = nullptr;
 void runReporting(const std::function<void()>& procedure) {
     try {
         procedure();
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {
         Message(error.what(), "Error", IconError);
+    } catch (const std::exception& error) {
+        Message(error.what(), "Internal Error", IconError);
     }
 }
 

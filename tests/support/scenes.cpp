@@ -10,7 +10,7 @@ using namespace wemba;
 
 const char* const SceneRows = R"(
     insert into FA_ExtFiles (FA_ID, No_, Picture_, Path_, UseExe_, ExeName)
-    values ('MCH0003', 1, 0, '/srv/manuals/press.pdf', 1, '/usr/bin/xdg-open');
+    values ('MCH0003', 1, 0, '/srv/manuals/press.pdf', 1, '/opt/manuals/viewer');
     insert into FA_ItemAdditionalRemarks (FA_ID, Remarks) values ('MCH0003', 'Inspected every spring.');
     insert into KVAdditionalRemarks (SiteID, Sys, App, Remarks)
     select SiteID, Sys, 'FA', 'Agreed with the plant manager.' from FA_Trans where PeriodID = 2 and Posted + Void_ = 0;

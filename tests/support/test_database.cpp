@@ -49,4 +49,11 @@ std::vector<std::string> TestDatabase::rows(const std::string& query) {
     return lines;
 }
 
+std::vector<std::string> TestDatabase::faultyStatements() {
+    // Each line of the log begins with the database and the SQL state.
+    return rows(R"(select line[1] from regexp_matches(
+                       encode(pg_read_binary_file(current_setting('data_directory') || '/../log'), 'escape'),
+                       '^' || current_database() || ' (?!P0001|23)(\w{5} (?:ERROR|STATEMENT).*)$', 'gn') line)");
+}
+
 } // namespace kestrova::test

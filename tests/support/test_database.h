@@ -34,6 +34,8 @@ public:
     std::string value(const std::string& query) { return runtime::Value(connection_.execute(query).first()).text(); }
     /// Every row, its columns joined by '|'.
     std::vector<std::string> rows(const std::string& query);
+    /// What the server has logged as errors in this database, but for the refusals of its own rules and constraints.
+    std::vector<std::string> faultyStatements();
 
 private:
     std::string name_;
