@@ -57,6 +57,8 @@ void WindowManager::Finish(bool opened) {
 
 bool WindowManager::Dispatch(const Event& event) {
     const Level level = Reporting([&] { return TakeEvent(event); });
+    if (event.kind == Event::Accepted && event.control == justLookedUp_)
+        justLookedUp_ = nullptr;
     if (level == Level::End)
         Close(ResponseCompleted);
     for (WindowComponent* component : components_)
@@ -140,14 +142,18 @@ bool WindowManager::Lookup(Variable& field, Variable& key, const Call& lookup) c
 }
 
 void WindowManager::AddLookup(LookupButton& button, Variable& key, Call lookup) {
-    OnAccepted(button, [this, &button, &key, lookup] { Lookup(button.entry().variable(), key, lookup); });
+    OnAccepted(button, [this, &button, &key, lookup] {
+        Lookup(button.entry().variable(), key, lookup);
+        justLookedUp_ = &button.entry();
+    });
 }
 
 Level WindowManager::LookupUnknown(Entry& entry, FileManager& table, Variable& key, const Call& lookup) {
     if (entry.blank())
         return Level::Proceed;
     key.assign(entry.variable().value());
-    return table.FetchBy({key}) || Lookup(entry.variable(), key, lookup) ? Level::Proceed : StopAt(entry);
+    const bool known = table.FetchBy({key}) || (&entry != justLookedUp_ && Lookup(entry.variable(), key, lookup));
+    return known ? Level::Proceed : StopAt(entry);
 }
 
 } // namespace kestrova::wemba

@@ -139,6 +139,8 @@ private:
     std::string procedureName_;
     std::vector<WindowComponent*> components_;
     std::deque<Registration> handlers_;
+    /// The entry whose "..." was pressed, until it is accepted: a lookup that the user has left must not come back.
+    const Control* justLookedUp_ = nullptr;
 };
 
 } // namespace kestrova::wemba
