@@ -114,7 +114,7 @@ struct FA_GLGroup : FileManager {
     TextField ID{this, "ID", characters(10), InKey};
     TextField Description{this, "Description", characters(50)};
     IntField CalcOption{this, "CalcOption", Short};
-    IntField CutOffDate{this, "CutOffDate", Short};
+    IntField CutOffDate{this, "CutOffDate", {.lowest = 0, .highest = 31}};
 };
 extern thread_local FA_GLGroup FAG;
 
@@ -143,7 +143,7 @@ struct FA_TRType : FileManager {
     TextField AppSetID{this, "AppSetID", characters(10)};
     TextField XRType{this, "XRType", characters(5)};
     TextField XRTypeTax{this, "XRTypeTax", characters(5)};
-    IntField CL{this, "CL"};
+    IntField CL{this, "CL", {.lowest = 0, .highest = rangeOf<int>().highest}};
     IntField System_{this, "System_", Short};
     TextField EntityID{this, "EntityID", characters(10)};
     IntField OpenBal_{this, "OpenBal_", Short};
