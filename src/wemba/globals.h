@@ -12,6 +12,10 @@ enum ResponseCode { ResponseNone, ResponseCompleted, ResponseCancelled };
 extern thread_local RequestCode GlobalRequest;
 extern thread_local ResponseCode GlobalResponse;
 
+// The values of GLO.FAIDNUMBERING.
+constexpr int TypedIds = 1;
+constexpr int AutomaticIds = 2;
+
 struct Globals {
     // The sign-on context, which the host sets while no window is open.
     SharedVar<std::string> CURRENTLOGIN{"GLO:CURRENTLOGIN", characters(12)};
@@ -25,7 +29,6 @@ struct Globals {
     SharedVar<std::string> CCY1{"GLO:CCY1", characters(3)};
     SharedVar<std::string> CCY2{"GLO:CCY2", characters(3)};
     SharedVar<int> DEPRECIATEFROMLEGACY{"GLO:DEPRECIATEFROMLEGACY"};
-    /// 1 manual, 2 automatic.
     SharedVar<int> FAIDNUMBERING{"GLO:FAIDNUMBERING"};
 
     // The log-on of the report engine. DSN is a target as libpq takes it, and may itself hold a password.

@@ -7,7 +7,6 @@
 namespace kestrova::ruzol {
 namespace {
 
-constexpr int AutomaticAssetIds = 2;
 constexpr int LongestCounter = 25;
 
 void PickCaretaker() {
@@ -25,7 +24,7 @@ public:
         AddLookup(w.caretakerLookup, KVEM.EmployeeID, PickCaretaker);
 
         Require({w.categoryId, w.description, w.costCenter});
-        if (GLO.FAIDNUMBERING == AutomaticAssetIds)
+        if (GLO.FAIDNUMBERING == AutomaticIds)
             Require({w.prefix, w.nextNo, w.counterLength});
         else
             disable({w.nextNo, w.counterLength});

@@ -13,10 +13,6 @@
 namespace kestrova::ruzol {
 namespace {
 
-// The values of GLO.FAIDNUMBERING.
-constexpr int TypedIds = 1;
-constexpr int AutomaticIds = 2;
-
 /// Gives the asset its category's next id, and moves that counter on. A number that was drawn is never given back, so
 /// after a clash with an existing id the next try has a new one.
 bool DrawAutomaticId() {

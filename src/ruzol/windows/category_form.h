@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ruzol/windows/depreciation_methods.h"
 #include "ruzol/windows/structure.h"
 
 namespace kestrova::ruzol {
 
 struct CategoryFormWindow : FormWindow {
-    static constexpr auto Methods = "Straight Line|#1|Declining Balance|#2|Sum of the Years Digit|#3";
 
     Entry categoryId{FAC.CategoryID, "Category ID:", "@s10"};
     Entry description{FAC.Description, "Description:", "@s50"};
@@ -22,8 +22,8 @@ struct CategoryFormWindow : FormWindow {
     Drop unit{FAC.UnitID, "Unit ID:", "@s5"};
     Entry age{FAC.AgeInMo, "Age In Months:", "@n10.2"};
     Entry ageTax{FAC.AgeInMoTax, "", "@n10.2"};
-    Drop method{FAC.DeprMtd, "Depreciation Method:", choices(Methods)};
-    Drop methodTax{FAC.DeprMtdTax, "", choices(Methods)};
+    Drop method{FAC.DeprMtd, "Depreciation Method:", choices(DepreciationMethods)};
+    Drop methodTax{FAC.DeprMtdTax, "", choices(DepreciationMethods)};
 
     CategoryFormWindow() : FormWindow("Category") {
         arrangeGeneral(

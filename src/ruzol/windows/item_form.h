@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ruzol/windows/depreciation_methods.h"
 #include "ruzol/windows/remarks.h"
 
 namespace kestrova::ruzol {
@@ -56,8 +57,8 @@ struct ItemFormWindow : FormWindow {
     Entry salvageTax2{FAI.FV_Tax2, "", "@n-25.2"};
     Entry age{FAI.AgeInMo, "", "@n10.2"};
     Entry ageTax{FAI.AgeInMoTax, "", "@n10.2"};
-    Drop method{FAI.DeprMtd, "", choices(Methods)};
-    Drop methodTax{FAI.DeprMtdTax, "", choices(Methods)};
+    Drop method{FAI.DeprMtd, "", choices(DepreciationMethods)};
+    Drop methodTax{FAI.DeprMtdTax, "", choices(DepreciationMethods)};
 
     Tab extraTab{"?TAB:4", "Extra Fields"};
     Entry string1{FAI.String1, "String 1:", "@s255", {.promptName = "?STRPROMPT1", .width = 50}};
@@ -81,8 +82,6 @@ struct ItemFormWindow : FormWindow {
     }
 
 private:
-    static constexpr auto Methods = "Straight Line|#1|Declining Balance|#2|Sum of the Years Digit|#3";
-
     Item identity() {
         return form(row(id, added, disposed), alternateId, description, group.line(), category.line(), glGroup.line(),
                     department.line(), location.line(), entity.line(), underConstruction);
