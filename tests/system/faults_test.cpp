@@ -142,6 +142,7 @@ TEST_F(PrivateServer, KilledDuringPostingDepreciationAndClosingLeavesNothingHalf
                                  user.press("?PROCESS");
                              }),
               "Process completed");
+    observer->execute("call FA_TransferBalance(2)");
     EXPECT_EQ(crashAndRepeat("KVPeriod",
                              [this] {
                                  user.open(FACREATE_CLOSEPERIOD);
@@ -172,6 +173,7 @@ TEST_F(PrivateServer, IsSharedByTwoCopiesAndStoppedByTheLast) {
 TEST_F(PrivateServer, LeftBehindByACrashIsTakenOver) {
     server.reset();
     const auto workAndCrash = [this] {
+        close_range(3, ~0U, CLOSE_RANGE_CLOEXEC); // Or the server would keep the test's pipe open.
         start();
         observer->execute("update FA_Department set Description = 'Committed'");
         raise(SIGKILL);
