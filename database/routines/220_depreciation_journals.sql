@@ -1,14 +1,30 @@
 -- The journals of a depreciation run.
 
+-- Where the assets that later transfers have moved stood when the period ended; null for what did not move.
+-- A month is usually depreciated when the next has begun, and must not be charged to the new department.
+CREATE OR REPLACE FUNCTION dba.former_places(p_period integer)
+RETURNS TABLE (FA_ID dba.id30, DeptID dba.id10, LocationID dba.id10)
+LANGUAGE sql STABLE AS $$
+  SELECT line.FA_ID,
+         (array_agg(t.OldFADept ORDER BY t.ApprovalOrder) FILTER (WHERE t.XferDept_ = 1))[1],
+         (array_agg(t.OldFALoc ORDER BY t.ApprovalOrder) FILTER (WHERE t.XferLoc_ = 1))[1]
+  FROM dba.FA_Trans t JOIN dba.FA_TransDtl line USING (SiteID, Sys)
+  WHERE t.PeriodID > p_period AND t.TransCode = 20 AND t.Approved = 1
+  GROUP BY line.FA_ID
+$$;
+
 -- The period's commercial depreciation, summed by entity, account and cost centers, debits positive.
 CREATE OR REPLACE FUNCTION dba.depreciation_entries(p_period integer)
 RETURNS TABLE (EntityID bpchar, COAID integer, Account text, Amount1 numeric, Amount2 numeric,
                CategoryCCID dba.id10, GroupCCID dba.id10, DeptCCID dba.id10, LocationCCID dba.id10)
 LANGUAGE sql STABLE SET enable_nestloop = off SET enable_sort = off SET jit = off SET work_mem = '256MB' AS $$
   WITH totals AS MATERIALIZED (
-    SELECT i.EntityID, i.GLGroupID, i.CategoryID, i.GroupID, i.DeptID, i.LocationID,
+    SELECT i.EntityID, i.GLGroupID, i.CategoryID, i.GroupID,
+           coalesce(former.DeptID, i.DeptID) AS DeptID, coalesce(former.LocationID, i.LocationID) AS LocationID,
            sum(b.Depr1) AS Depr1, sum(b.Depr2) AS Depr2
-    FROM dba.FA_Balance b JOIN dba.FA_Item i USING (FA_ID)
+    FROM dba.FA_Balance b
+    JOIN dba.FA_Item i USING (FA_ID)
+    LEFT JOIN dba.former_places(p_period) former USING (FA_ID)
     WHERE b.PeriodID = p_period AND (b.Depr1 <> 0 OR b.Depr2 <> 0)
     GROUP BY 1, 2, 3, 4, 5, 6
   )

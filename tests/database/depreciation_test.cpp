@@ -107,6 +107,15 @@ TEST_F(Depreciation, WritesOneJournalForEachEntityAndReplacesItOnASecondRun) {
         "t");
 }
 
+TEST_F(Depreciation, IsChargedToWhereTheAssetStoodInThatMonth) {
+    run(asset("A") + book("T", "ADD", 1, "A", 600) + transfer("X1", 2, "A", "D1", "D2") + approve("X1") +
+        transfer("X2", 3, "A", "D2", "D1") + approve("X2") + transfer("X3", 3, "A", "D1", "D3") + approve("X3") +
+        depreciate(1) + depreciate(2));
+
+    EXPECT_EQ(read("select DeptCCID, LocationCCID from GLTRDtl where Account = 'FA_DeprExpense' order by JournalNo"),
+              "ADM|NORTH PROD|NORTH");
+}
+
 TEST_F(Depreciation, LogsAnAssetThatItLeavesOutForWantOfAccounts) {
     run(asset("A") + asset("B", "GLGroupID = 'CUT'") + book("1", "ADD", 1, "A", 600) + book("2", "ADD", 1, "B", 600));
     run("delete from FA_GLGroupDtl where ID = 'CUT';" + depreciate(1));

@@ -103,7 +103,7 @@ TEST_F(Race, EightConnectionsDoEverythingAtOnceWithoutDeadlock) {
             }
         }
     });
-    EXPECT_EQ(read("select count(*) > 0 from KVPeriod where FA_Status = 1"), "t");
+    EXPECT_EQ(read("select count(*) > 10 from FA_Trans where Approved = 1"), "t");
 }
 
 } // namespace

@@ -99,7 +99,7 @@ RandomWork::Step RandomWork::onTransaction(int period) {
                          : Step{"approve", approve(number), unapprove(number)};
     if (state == "1")
         return backwards ? Step{"unapprove", unapprove(number)} : Step{"post", post(number), unpost(number)};
-    return {"unpost", unpost(number), post(number)};
+    return {"unpost", unpost(number)};
 }
 
 Text RandomWork::anyOf(const Text& query) {
