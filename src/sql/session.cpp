@@ -29,13 +29,15 @@ KeyColumns foreignKeyBetween(const std::string& left, const std::string& right) 
 
 /// A table's comment begins with what its rows are called, such as "departments".
 std::string explainConstraint(const Error& error) {
-    const Result found = session().execute(R"(
+    // The thread's own connection may be inside the transaction that has failed, and would answer nothing.
+    Connection apart(session().target());
+    const Result found = apart.execute(R"(
         select obj_description(c.oid, 'pg_constraint'),
                substring(obj_description(c.conrelid, 'pg_class') from '^[^:.]*'),
                substring(obj_description(c.confrelid, 'pg_class') from '^[^:.]*')
         from pg_constraint c left join pg_class t on t.oid = c.conrelid
         where c.conname = $1 and (t.oid is null or t.relname = $2))",
-                                           {error.constraint, error.table});
+                                       {error.constraint, error.table});
     if (found.empty())
         return error.what();
     if (!found.isNull(0, 0))
