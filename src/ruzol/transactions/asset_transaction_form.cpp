@@ -1,0 +1,82 @@
+#include "ruzol/transactions/asset_transaction_form.h"
+
+#include "ruzol/transactions/asset_checks.h"
+#include "ruzol/transactions/conversion.h"
+
+namespace kestrova::ruzol {
+
+AssetTransactionForm::AssetTransactionForm(const TransactionKind& kind, AssetTransactionWindow& w, int system)
+    : TransactionForm(kind, w, system), w_(w), currencies_(*this, w.currency, KVC, KVC.CurrencyID, KVC.CurrencyID) {
+    LockWhenApproved({w.asset, w.assetLookup, w.currency, w.amount});
+    LockWhenSystemGenerated({w.currency, w.amount});
+
+    OnAccepted(w.rate.id, [this] { return TakeAmount(); });
+    OnAccepted(w.currency, [this] { return w_.currency.blank() ? StopAt(w_.currency) : TakeAmount(); });
+    OnAccepted(w.amount, [this] { return AmountIsValid() ? TakeAmount() : StopAt(w_.amount); });
+    // Approving stores the form without the pass of OK, and must not store a new amount beside the old conversions.
+    OnAccepted(w.approval.approve, [this] { return conversionFailed_ ? TakeAmount() : Level::Proceed; });
+}
+
+void AssetTransactionForm::PrimeFields() {
+    TransactionForm::PrimeFields();
+    FAT.Qty = 1;
+}
+
+void AssetTransactionForm::ShowRecord() {
+    TransactionForm::ShowRecord();
+    ShowAsset();
+}
+
+Level AssetTransactionForm::TakeAmount() {
+    conversionFailed_ = true;
+    if (!ConvertAmount())
+        return Level::Stop;
+    conversionFailed_ = false;
+    return Level::Proceed;
+}
+
+bool AssetTransactionForm::ConvertAmount() {
+    return AmountConversion(kind_) && RebuildApprovers();
+}
+
+bool AssetTransactionForm::ShowAsset() {
+    const bool found = FAI.Fetch(FAT.FA_ID);
+    w_.description.value = FAI.Description;
+    w_.heldQuantity.value = FAI.Qty;
+    w_.unit.value = FAI.UnitID;
+    return found;
+}
+
+Level AssetTransactionForm::RefuseAsset() {
+    FAT.FA_ID.clear();
+    ShowAsset();
+    return StopAt(w_.asset);
+}
+
+Level AssetTransactionForm::RequireAssetInService() {
+    const bool inService = ShowAsset() && FAI.Added != 0 && FAI.Disposed != 1 && FAI.EntityID == FAT2.EntityID;
+    return inService ? Level::Proceed : RefuseAsset();
+}
+
+Level AssetTransactionForm::RequireUndepreciatedAsset() {
+    if (LookupUnknown(w_.asset, FAI, FAI.FA_ID, SELECTFAITEMDISP) != Level::Proceed) {
+        ShowAsset();
+        return Level::Stop;
+    }
+    if (RequireAssetInService() != Level::Proceed)
+        return Level::Stop;
+    if (AssetDepreciatedFrom(GLO.CURRENTPERIOD, OnError::Box("Check Calculate Depreciation = ")) != Answer::Yes)
+        return Level::Proceed;
+    Message("Cannot choose this FA ID, because depreciation journal for this period or next period are created.",
+            "Warning", IconError);
+    return RefuseAsset();
+}
+
+bool AssetTransactionForm::HasQuantity(Entry& quantity) {
+    if (FAT.Qty > 0)
+        return true;
+    window.select(quantity);
+    return Refuse("Minimum Quantity is 1");
+}
+
+} // namespace kestrova::ruzol
