@@ -1,0 +1,125 @@
+#include "ruzol/transactions/asset_checks.h"
+#include "ruzol/transactions/asset_transaction_form.h"
+#include "ruzol/transactions/conversion.h"
+#include "ruzol/transactions/transaction_browse.h"
+
+#include <utility>
+
+namespace kestrova::ruzol {
+namespace {
+
+class DisposalList : public TransactionBrowse {
+public:
+    using TransactionBrowse::TransactionBrowse;
+
+private:
+    bool MayApprove() override {
+        return HasUndisposedAssetToApprove(
+                   "Cannot approve because this item has been disposed by a previous transaction") &&
+               FAT.Update();
+    }
+
+    bool MayApproveInTurn() override { return AssetHoldsQuantity(OnError::Stop()); }
+};
+
+/// A disposal is approved on the book value of the whole asset, however much of it goes.
+void DisposalBookValue() {
+    if (ApprovalLock() || !FAB.Fetch(FAT.FA_ID, GLO.CURRENTPERIOD))
+        return;
+    const auto net = [](Decimal begin, Decimal accumulated, Decimal added, Decimal debited, Decimal credited,
+                        Decimal depreciated) { return begin - accumulated + added + debited - credited - depreciated; };
+    FAT.NetAmt1 = net(FAB.BeginValue1, FAB.AccDepr1, FAB.Addition1, FAB.AdjDB1, FAB.AdjCR1, FAB.Depr1);
+    FAT.NetAmt2 = net(FAB.BeginValue2, FAB.AccDepr2, FAB.Addition2, FAB.AdjDB2, FAB.AdjCR2, FAB.Depr2);
+    FAT.NetAmt1Tax =
+        net(FAB.BeginValueTax1, FAB.AccDeprTax1, FAB.AdditionTax1, FAB.AdjDBTax1, FAB.AdjCRTax1, FAB.DeprTax1);
+    FAT.NetAmt2Tax =
+        net(FAB.BeginValueTax2, FAB.AccDeprTax2, FAB.AdditionTax2, FAB.AdjDBTax2, FAB.AdjCRTax2, FAB.DeprTax2);
+}
+
+class DisposalForm : public AssetTransactionForm {
+public:
+    explicit DisposalForm(DisposalWindow& w) : AssetTransactionForm(Disposal, w, 0), w_(w) {
+        RereadRightsOn(w.asset);
+        LockWhenApproved({w.quantity});
+        OnAccepted(w.assetLookup, [this] { PickAsset(); });
+        OnEdited(w.asset, [this] { return TakeAsset(); });
+        OnAccepted(w.asset, [this] {
+            DisposalBookValue();
+            return ProceedIf(RebuildApprovers());
+        });
+    }
+
+private:
+    Decimal ItemQty() const { return w_.heldQuantity.value; }
+
+    void ShowRecord() override {
+        AssetTransactionForm::ShowRecord();
+        chosenAsset_ = FAT.FA_ID;
+        ConvertAmount();
+    }
+
+    /// The dispose value is only shown in the company's currencies.
+    bool ConvertAmount() override {
+        return Convert(Disposal, {{w_.value1.value, "DispVal1", FAT.XRPeriod, FAT.CurrencyID, GLO.CCY1, FAT.NetAmt},
+                                  {w_.value2.value, "DispVal2", FAT.XRPeriod, FAT.CurrencyID, GLO.CCY2, FAT.NetAmt}});
+    }
+
+    /// The entry is accepted after a cancelled lookup too, and the quantity that was typed must survive that.
+    void PickAsset() {
+        const bool picked = Lookup(FAT.FA_ID, FAI.FA_ID, SELECTFAITEMDISP);
+        keepQuantity_ = !picked && FAT.FA_ID == chosenAsset_;
+    }
+
+    Level TakeAsset() {
+        const Level level = RequireUndepreciatedAsset();
+        if (!std::exchange(keepQuantity_, false) && !FAT.FA_ID.blank())
+            FAT.Qty = ItemQty();
+        chosenAsset_ = FAT.FA_ID;
+        return level;
+    }
+
+    Level RefuseAsset() override {
+        FAT.NetAmt1 = FAT.NetAmt2 = FAT.NetAmt1Tax = FAT.NetAmt2Tax = 0;
+        return AssetTransactionForm::RefuseAsset();
+    }
+
+    Level CheckBeforeSaving() override {
+        return ProceedIf(AssetTransactionForm::CheckBeforeSaving() == Level::Proceed &&
+                         (FAT.Approved == 1 || HasQuantity(w_.quantity)));
+    }
+
+    bool MayApprove(Approving) override {
+        return HasUndisposedAssetToApprove(
+                   "Cannot approve transaction because this item has been disposed by previous transaction") &&
+               Store();
+    }
+
+    /// Asks the database too, since another disposal may have lowered the quantity while the form was open.
+    bool MayApproveInTurn(Approving how) override {
+        const bool onTab = how == Approving::OnTab;
+        if (FAT.Qty > 0 && FAT.Qty <= ItemQty())
+            return AssetHoldsQuantity(onTab ? OnError::Box() : OnError::Stop());
+        window.select(w_.quantity);
+        return Refuse(onTab ? QuantityAboveAssets
+                            : "Minimum Quantity is 1 and Maximum Quantity is " + ItemQty().text());
+    }
+
+    bool MayUnapproveInTurn() override { return UndepreciatedInOwnPeriod(); }
+
+    DisposalWindow& w_;
+    std::string chosenAsset_;
+    bool keepQuantity_ = false;
+};
+
+} // namespace
+
+void TFADISPOSAL() {
+    RunTransactionList<DisposalList>(Disposal);
+}
+
+void FTFADISPOSAL() {
+    DisposalWindow w;
+    DisposalForm(w).Run();
+}
+
+} // namespace kestrova::ruzol
