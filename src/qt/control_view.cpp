@@ -54,6 +54,9 @@ std::unique_ptr<ControlView> buttonView(const ControlState& state, QWidget* pare
     auto* button = new QPushButton(ownIcon(state.image), toQt(state.text), parent);
     if (state.text.empty() || state.text == "...")
         button->setFixedWidth(button->sizeHint().height() + 4);
+    else if (const int width = button->fontMetrics().horizontalAdvance(button->text()) + 20;
+             width > button->sizeHint().width())
+        button->setMinimumWidth(width);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QObject::connect(button, &QPushButton::clicked, [report] { report({Input::Kind::Press}); });
     return simpleView(button, [](QPushButton& shown, const ControlState& now) {
@@ -64,6 +67,7 @@ std::unique_ptr<ControlView> buttonView(const ControlState& state, QWidget* pare
 
 std::unique_ptr<ControlView> checkView(QWidget* parent, const Report& report) {
     auto* check = new QCheckBox(parent);
+    shade(*check, false);
     QObject::connect(check, &QCheckBox::clicked, [report] { report({Input::Kind::Press}); });
     return simpleView(check, [](QCheckBox& shown, const ControlState& now) {
         shown.setText(toQt(now.text));

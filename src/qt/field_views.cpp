@@ -38,17 +38,6 @@ private:
     int width_;
 };
 
-/// A field that cannot be typed in has the colour of the window.
-void shade(QWidget& field, bool readOnly) {
-    QPalette palette = QApplication::palette();
-    if (readOnly)
-        palette.setBrush(QPalette::Base, palette.window());
-    // What is locked must stay easy to read.
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Dark).darker(170));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, palette.color(QPalette::Disabled, QPalette::Text));
-    field.setPalette(palette);
-}
-
 class EntryView : public ControlView {
 public:
     EntryView(const ControlState& state, QLineEdit* edit) : ControlView(edit), edit_(edit) {
@@ -162,6 +151,16 @@ private:
 };
 
 } // namespace
+
+void shade(QWidget& field, bool readOnly) {
+    QPalette palette = QApplication::palette();
+    if (readOnly)
+        palette.setBrush(QPalette::Base, palette.window());
+    // What is locked must stay easy to read.
+    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Dark).darker(170));
+    field.setPalette(palette);
+}
 
 std::unique_ptr<ControlView> entryView(const ControlState& state, QWidget* parent) {
     return std::make_unique<EntryView>(state, new Sized<QLineEdit>(state.characters, 12, parent));

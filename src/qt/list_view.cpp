@@ -30,6 +30,9 @@ public:
         setVerticalScrollMode(ScrollPerItem);
         setAlternatingRowColors(true);
         setShowGrid(false);
+        // A light selection, on which the icons can still be seen.
+        setStyleSheet("QTableView::item { padding: 0 3px }"
+                      "QTableView::item:selected { background: #bcdcf5; color: black }");
         setWordWrap(false);
         setAutoScroll(false);
         verticalHeader()->hide();
@@ -42,7 +45,7 @@ public:
         for (const QWidget* around = parentWidget(); around != nullptr; around = around->parentWidget())
             onTab = onTab || around->inherits("QTabWidget");
         return {std::clamp(naturalWidth_ + verticalScrollBar()->sizeHint().width() + 4, 320, WidestList),
-                verticalHeader()->defaultSectionSize() * (onTab ? 6 : 13)};
+                verticalHeader()->defaultSectionSize() * (onTab ? 6 : 14)};
     }
 
     ListModel* const rows;
@@ -70,12 +73,12 @@ private:
     int widthOf(int column, const runtime::ColumnHead& head) const {
         const QFontMetrics metrics = fontMetrics();
         if (head.icons)
-            return metrics.height() + 11;
-        const auto share = static_cast<int>(std::min(head.characters, head.characters < 40 ? 10 : std::size_t{22}));
+            return metrics.height() + 14;
+        const auto share = static_cast<int>(std::min(head.characters, head.characters < 20 ? 6 : std::size_t{12}));
         int width = std::max(metrics.horizontalAdvance(toQt(head.text)) + 8, metrics.horizontalAdvance('0') * share);
         for (const runtime::Cells& row : *rows->state().rows)
             width = std::max(width, metrics.horizontalAdvance(toQt(row.at(column))));
-        return std::min(width + 14, WidestColumn);
+        return std::min(width + 20, WidestColumn);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
