@@ -13,7 +13,7 @@ using Kind = runtime::Layout::Kind;
 namespace {
 
 /// More than any form has. The last column takes the room that is left.
-constexpr int FormColumns = 8;
+constexpr int FormColumns = 14;
 constexpr int Spacing = 6;
 
 void collectControls(const runtime::Layout& item, std::vector<int>& controls) {
@@ -113,8 +113,13 @@ void LayoutBuilder::addLine(QGridLayout& grid, const Layout& line) {
 
     if (line.kind == Kind::Cells) {
         for (int column = 1; const Layout& part : parts) {
-            grid.addLayout(rowOf({part}, column > 1), at, column);
-            ++column;
+            // Every second column is for prompts, so that the fields stand under each other too.
+            if (QLabel* own = column > 1 && part.kind != Kind::Text ? promptOf(part, line) : nullptr) {
+                own->setContentsMargins(Spacing, 0, Spacing, 0);
+                grid.addWidget(own, at, column - 1);
+            }
+            grid.addLayout(rowOf({part}, false), at, column);
+            column += 2;
         }
     } else {
         const bool wide = prompt == nullptr && !several && !is(line, ControlKind::Check) &&
