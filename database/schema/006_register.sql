@@ -61,10 +61,18 @@ CREATE TABLE dba.FA_Item (
   CONSTRAINT salvage_not_negative CHECK (least(FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2) >= 0)
 );
 CREATE INDEX ON dba.FA_Item (EntityID, FA_ID);
+-- For sorting and searching the lists of assets.
 CREATE INDEX ON dba.FA_Item (Description, FA_ID);
+CREATE INDEX ON dba.FA_Item (AlternateID, FA_ID);
 CREATE INDEX ON dba.FA_Item (upper(FA_ID));
--- Worded as the addition's asset lookup words its filter, so that the lookup can use it.
-CREATE INDEX fa_item_not_added ON dba.FA_Item (EntityID, FA_ID) WHERE coalesce(Added, 0) = 0;
+CREATE INDEX ON dba.FA_Item (upper(Description) text_pattern_ops);
+CREATE INDEX ON dba.FA_Item (upper(AlternateID) text_pattern_ops);
+-- For the asset lookups: of an addition, of the other transactions, and of a transfer with its old values.
+CREATE INDEX fa_item_not_added ON dba.FA_Item (FA_ID) WHERE Added = 0;
+CREATE INDEX fa_item_in_service ON dba.FA_Item (FA_ID) WHERE Added = 1 AND Disposed = 0;
+CREATE INDEX ON dba.FA_Item (DeptID, FA_ID);
+CREATE INDEX ON dba.FA_Item (LocationID, FA_ID);
+CREATE INDEX ON dba.FA_Item (CaretakerID, FA_ID);
 COMMENT ON TABLE dba.FA_Item IS 'asset items.';
 COMMENT ON CONSTRAINT asset_has_lives ON dba.FA_Item IS 'The age in months must be above 0 in both books.';
 COMMENT ON CONSTRAINT asset_has_methods ON dba.FA_Item IS 'Choose a depreciation method for both books.';

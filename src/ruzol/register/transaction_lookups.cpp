@@ -5,6 +5,8 @@
 namespace kestrova::ruzol {
 namespace {
 
+constexpr auto InService = R"(FAI."Added" = 1 and FAI."Disposed" = 0)";
+
 /// Offers the assets of the transaction type's entity that meet the condition.
 Picker AssetPicker(std::string procedureName, const std::string& condition) {
     return {.procedureName = std::move(procedureName),
@@ -40,27 +42,27 @@ std::string OldValuesFilter() {
 } // namespace
 
 void SELECTFAITEMADD() {
-    Picker picker = AssetPicker(
-        "SelectFAItemAdd",
-        sql::format(R"(isnull(FAI."Added", 0) = 0 and not exists (select 1 from DBA.FA_Trans a where a.Transcode = 1)"
-                    R"( and a.Void_ = 0 and a.FA_ID = FAI."FA_ID" and not (a.SiteID = {} and a.Sys = {})))",
-                    FAT.SiteID, FAT.Sys));
+    // The offset has the server ask asset by asset. Without it, it may read through all transactions for one page.
+    Picker picker =
+        AssetPicker("SelectFAItemAdd", sql::format(R"(FAI."Added" = 0 and not exists (select 1 from DBA.FA_Trans a)"
+                                                   R"( where a.Transcode = 1 and a.Void_ = 0 and a.FA_ID = FAI."FA_ID")"
+                                                   " and not (a.SiteID = {} and a.Sys = {}) offset 0)",
+                                                   FAT.SiteID, FAT.Sys));
     picker.columns[1].header = "AlternateID";
     RunPicker(picker);
 }
 
 void SELECTFAITEMDISP() {
-    RunPicker(AssetPicker("SelectFAItemDisp", R"(isnull(FAI."Disposed", 0) = 0 and FAI."Added" = 1)"));
+    RunPicker(AssetPicker("SelectFAItemDisp", InService));
 }
 
 void SELECTFAITEMTRF(Date transferDate, const std::string& siteId) {
-    // The addition is asked for and not joined, which leaves the caller's transfer and type in their buffers.
-    Picker picker = AssetPicker(
-        "SelectFAItemTrf",
-        sql::format(R"(FAI."Added" = 1 and FAI."Disposed" = 0 and exists (select 1 from DBA.FA_Trans a)"
-                    R"( where a.FA_ID = FAI."FA_ID" and a.Transcode = 1 and a.Approved = 1 and a.TrDate <= {}))"
-                    " and {} and {}",
-                    transferDate, sql::Fragment{SiteFilter(siteId)}, sql::Fragment{OldValuesFilter()}));
+    // The database keeps the date of the approved addition in Date_Added. That spares a join to the transactions, and
+    // leaves the caller's transfer and type in their buffers.
+    Picker picker =
+        AssetPicker("SelectFAItemTrf",
+                    sql::format(R"({} and FAI."Date_Added" <= {} and {} and {})", sql::Fragment{InService},
+                                transferDate, sql::Fragment{SiteFilter(siteId)}, sql::Fragment{OldValuesFilter()}));
     std::swap(picker.columns[3], picker.columns[4]); // The category stands before the department here.
     picker.relations.push_back({FAL, {FAI.LocationID}});
     RunPicker(picker);
