@@ -65,7 +65,10 @@ TEST_F(ItemList, BalancesAreShownButNeverAddedOrDeleted) {
     EXPECT_THAT(user.column("Period ID"), ElementsAre("1", "2"));
 }
 
-TEST_F(ItemList, HistoryHasHeadersAndTransferLinesButNothingVoid) {
+TEST_F(ItemList, HistoryHasHeadersAndTransferLinesButNothingVoidOrUnsaved) {
+    database.execute(
+        "insert into FA_Trans (TrType, PeriodID, Draft) values ('TRF', 2, 1);"
+        "insert into FA_TransDtl (SiteID, Sys, FA_ID) select SiteID, Sys, 'FUR0003' from FA_Trans where Draft = 1");
     openOn("FUR0002", "?HISTORY");
     EXPECT_EQ(user.control("?SORTLIST").choices.back(), "New Caretaker");
     user.choose("?SORTLIST", "Manual Ref.");
@@ -74,6 +77,8 @@ TEST_F(ItemList, HistoryHasHeadersAndTransferLinesButNothingVoid) {
     EXPECT_THAT(user.column("New Department"), ElementsAre("", "FIN", ""));
     EXPECT_THAT(user.column("A"), ElementsAre("~yes3.ico", "", "~yes3.ico"));
 
+    openOn("FUR0003", "?HISTORY");
+    EXPECT_THAT(user.column("Type Description"), ElementsAre("Opening balance"));
     openOn("FUR0005", "?HISTORY");
     EXPECT_THAT(user.rows(), IsEmpty());
 }
