@@ -78,6 +78,10 @@ BEGIN
   IF NEW.PeriodID IS NULL THEN
     NEW.PeriodID := (SELECT PeriodID FROM dba.KVPeriod WHERE NEW.TrDate BETWEEN StartDate AND EndDate);
   END IF;
+  -- The voucher names who entered it, and ChangeUser passes on to whoever writes next.
+  IF NEW.EntryUser = '' AND (TG_OP = 'INSERT' OR OLD.Draft = 1) THEN
+    NEW.EntryUser := NEW.ChangeUser;
+  END IF;
   IF NEW.Draft = 0 THEN
     NEW.DraftOwner := NULL;
   END IF;

@@ -1,5 +1,6 @@
 #include "qt/chain_view.h"
 
+#include "qt/print_preview.h"
 #include "qt/strings.h"
 
 #include <QApplication>
@@ -84,8 +85,8 @@ void ChainView::chooseFile(const std::string& filterName, const std::string& pat
 
 void ChainView::preview(const runtime::Document& document) {
     onGuiThread([this, document] {
-        auto* preview = new QLabel(toQt(document.title)); // PLACEHOLDER for PrintPreview
-        openDialog(preview, [] { return ""; });
+        auto* preview = new PrintPreview(document);
+        openDialog(preview, [preview] { return preview->printed() ? "printed" : ""; });
     });
 }
 
