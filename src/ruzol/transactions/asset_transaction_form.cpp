@@ -10,11 +10,12 @@ AssetTransactionForm::AssetTransactionForm(const TransactionKind& kind, AssetTra
     LockWhenApproved({w.asset, w.assetLookup, w.currency, w.amount});
     LockWhenSystemGenerated({w.currency, w.amount});
 
-    OnAccepted(w.rate.id, [this] { return TakeAmount(); });
-    OnAccepted(w.currency, [this] { return w_.currency.blank() ? StopAt(w_.currency) : TakeAmount(); });
-    OnAccepted(w.amount, [this] { return AmountIsValid() ? TakeAmount() : StopAt(w_.amount); });
-    // Approving stores the form without the pass of OK, and must not store a new amount beside the old conversions.
-    OnAccepted(w.approval.approve, [this] { return conversionFailed_ ? TakeAmount() : Level::Proceed; });
+    OnAccepted(w.rate.id, [this] { return Reconvert(); });
+    OnAccepted(w.currency, [this] { return w_.currency.blank() ? StopAt(w_.currency) : Reconvert(); });
+    OnAccepted(w.amount, [this] { return TakeAmount(); });
+    OnEdited(w.taxRate.id, [this] { conversionIsDue_ = true; });
+    // Approving stores the form without the pass of OK, and would fix the amounts as they stand.
+    OnAccepted(w.approval.approve, [this] { return conversionIsDue_ ? TakeAmount() : Level::Proceed; });
 }
 
 void AssetTransactionForm::PrimeFields() {
@@ -28,11 +29,13 @@ void AssetTransactionForm::ShowRecord() {
 }
 
 Level AssetTransactionForm::TakeAmount() {
-    conversionFailed_ = true;
-    if (!ConvertAmount())
-        return Level::Stop;
-    conversionFailed_ = false;
-    return Level::Proceed;
+    conversionIsDue_ = true;
+    return AmountIsValid() ? Reconvert() : StopAt(w_.amount);
+}
+
+Level AssetTransactionForm::Reconvert() {
+    conversionIsDue_ = !ConvertAmount();
+    return ProceedIf(!conversionIsDue_);
 }
 
 bool AssetTransactionForm::ConvertAmount() {

@@ -30,10 +30,11 @@ protected:
 
 private:
     Level TakeAmount();
+    Level Reconvert();
 
     AssetTransactionWindow& w_;
     FileDropClass currencies_;
-    bool conversionFailed_ = false;
+    bool conversionIsDue_ = false;
 };
 
 } // namespace kestrova::ruzol

@@ -68,9 +68,14 @@ void TransactionHeader::SetUpRates() {
 }
 
 Level TransactionHeader::CheckDate() {
-    const Date date = FAT.TrDate;
-    if (!KVP.Fetch(GLO.CURRENTPERIOD) || (KVP.StartDate.get() <= date && date <= KVP.EndDate.get()))
+    const Answer outside = Probe(
+        sql::format("select 1 from DBA.KVPeriod where PeriodID = {} and ({} between StartDate and EndDate) is not true",
+                    GLO.CURRENTPERIOD, FAT.TrDate),
+        OnError::FileError());
+    if (outside == Answer::No)
         return Level::Proceed;
+    if (outside == Answer::Failed || !KVP.Fetch(GLO.CURRENTPERIOD))
+        return Level::Stop;
     const Picture& picture = w_.date.picture();
     Message(fmt::format("Transaction date must be between {} and {} for this period",
                         picture.format(KVP.StartDate.value()), picture.format(KVP.EndDate.value())),

@@ -9,6 +9,7 @@ constexpr const char* Amounts =
     "trim_scale(NetAmt1), trim_scale(NetAmt2), trim_scale(NetAmt1Tax), trim_scale(NetAmt2Tax)";
 
 TEST_F(Additions, GoFromEntryToTheLedgerAndAllTheWayBack) {
+    const auto before = books();
     openNew(TFA_ADDITION, "Purchase, numbered by hand");
     EXPECT_EQ(user.title(), "New Addition");
     user.press("?OK");
@@ -40,6 +41,7 @@ TEST_F(Additions, GoFromEntryToTheLedgerAndAllTheWayBack) {
     post();
     EXPECT_EQ(user.text("?POST"), "&Unpost");
     EXPECT_THAT(newestJournal(), ElementsAre("FA_Asset|D|15000|12000", "FA_Temp|C|15000|12000"));
+    expectSoundBooks();
 
     user.press("?CHANGE");
     pressApprovalOf("BEN");
@@ -60,6 +62,7 @@ TEST_F(Additions, GoFromEntryToTheLedgerAndAllTheWayBack) {
     user.press("?CANCEL");
     user.press("?DELETE");
     user.confirm();
+    EXPECT_EQ(books(), before);
     EXPECT_THAT(database.rows("select EventStr from KVExceptionLog where EventStr like '%O''N-1%' order by Sys"),
                 ElementsAre("O'N-1 unposted by BEN", "Supervisor (ADMIN) unapproves transaction no O'N-1",
                             "Supervisor (ADMIN) unapproves transaction no O'N-1",
@@ -80,6 +83,8 @@ TEST_F(Additions, OfAnOpeningBalanceBringTheirDepreciationAndMayBeApprovedAtOnce
     user.enter("?FAT:DATE_ACQUIRED", "01-03-2019");
     user.press("?OK");
     EXPECT_EQ(newest("left(TrNo, 4), Approved, trim_scale(AccDepr2), trim_scale(AccDeprTax2)"), "OPEN|1|800|1600");
+    post();
+    expectSoundBooks();
 }
 
 TEST_F(Additions, NeedAFreeAssetOfTheTypesEntityAQuantityAndACurrency) {

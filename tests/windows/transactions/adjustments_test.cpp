@@ -39,6 +39,7 @@ TEST_F(Adjustments, ChangeTheValueAgainstTheContraAccountAndChangeItBack) {
         post();
         EXPECT_THAT(newestJournal(),
                     ElementsAre(fmt::format("{}|D|500|400", it.debit), fmt::format("{}|C|500|400", it.credit)));
+        expectSoundBooks();
         user.press("?CHANGE");
         EXPECT_EQ(user.text("?GLCOALONGDESC"), "Accounts payable");
         EXPECT_FALSE(user.enabled("?GLCOACODE"));

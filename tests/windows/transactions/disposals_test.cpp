@@ -15,7 +15,8 @@ struct Disposals : TransactionTest {
                              " join VFA_Balance using (FA_ID) where FA_ID = 'IT0006'")[0];
     }
 
-    void takeBack() {
+    void expectSoundBooksAndTakeBack() {
+        expectSoundBooks();
         user.press("?POST");
         user.press("?CHANGE");
         pressApprovalOf("ADMIN");
@@ -23,7 +24,10 @@ struct Disposals : TransactionTest {
         user.press("?OK");
         user.press("?DELETE");
         user.confirm();
+        EXPECT_EQ(books(), before);
     }
+
+    const std::vector<std::string> before = books();
 };
 
 TEST_F(Disposals, TakePartOfAnAssetAtAGainAndGiveItBack) {
@@ -41,8 +45,7 @@ TEST_F(Disposals, TakePartOfAnAssetAtAGainAndGiveItBack) {
     post();
     EXPECT_EQ(scanners(), "9|0|4050");
     EXPECT_THAT(newestJournal(), ElementsAre("FA_Sales|D|1500|1200", "FA_Asset|C|1350|1080", "FA_GainLoss|C|150|120"));
-    takeBack();
-    EXPECT_EQ(scanners(), "12|0|5400");
+    expectSoundBooksAndTakeBack();
 }
 
 TEST_F(Disposals, TakeAWholeAssetAtALossAndGiveItBack) {
@@ -53,8 +56,7 @@ TEST_F(Disposals, TakeAWholeAssetAtALossAndGiveItBack) {
     post();
     EXPECT_EQ(scanners(), "0|1|0");
     EXPECT_THAT(newestJournal(), ElementsAre("FA_GainLoss|D|5000|4000", "FA_Sales|D|400|320", "FA_Asset|C|5400|4320"));
-    takeBack();
-    EXPECT_EQ(scanners(), "12|0|5400");
+    expectSoundBooksAndTakeBack();
 }
 
 TEST_F(Disposals, NeedAnUndepreciatedAssetInService) {

@@ -66,6 +66,7 @@ TEST_F(TransactionForms, SaveWhatWasTypedAfterTheConnectionWasLost) {
     cutConnection();
     user.press("?OK");
     user.answer();
+    user.press("?OK");
     EXPECT_THAT(user.answer().text, HasSubstr("remarks and lines"));
     EXPECT_THAT(user.rows(), IsEmpty());
     addRemark("Typed again");
@@ -118,6 +119,16 @@ TEST_F(TransactionForms, FollowAChangedAmountWithNewApproversAtOnce) {
     pressApprovalOf("ADMIN");
     EXPECT_THAT(user.answer().text, HasSubstr("Curr_Conv"));
     EXPECT_EQ(newest("NetAmt, NetAmt1"), "80000.0000|120000.0000");
+}
+
+TEST_F(TransactionForms, ConvertAtAChangedTaxRateBeforeApproving) {
+    fillNewAddition();
+    user.press("?OK");
+    user.press("?CHANGE");
+    user.enter("?FAT:XRPERIODTAX", "2");
+    EXPECT_EQ(user.text("?FAT:NETAMT1TAX"), "160.0000");
+    pressApprovalOf("ADMIN");
+    EXPECT_EQ(newest("Approved, NetAmt1Tax"), "1|150.0000");
 }
 
 TEST_F(TransactionForms, NoticeThatTheApproversHaveChanged) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/audit.h"
 #include "support/window_test.h"
 
 namespace kestrova::test {
@@ -28,6 +29,8 @@ protected:
     std::string newest(const std::string& columns);
     /// Its journal: account, side and both amounts.
     std::vector<std::string> newestJournal();
+    std::vector<std::string> books() { return snapshotOfBooks(database.connection()); }
+    void expectSoundBooks() { EXPECT_THAT(auditBooks(database.connection()), IsEmpty()); }
     /// Runs statements that the database's guards would refuse.
     void force(const std::string& statements);
     /// Has every call of a stored routine fail with "Out of order." until it is restored.
