@@ -26,7 +26,7 @@ std::string expectedBox(const Scene& scene, RequestCode request) {
         return kept ? "Records cannot be added here." : "";
     if (request != RequestDelete)
         return "";
-    if (scene.name == "FTFADEBITADJUSTMENT")
+    if (scene.name == "FTFAADDITION" || scene.name == "FTFADEBITADJUSTMENT")
         return "Cannot delete approved transaction";
     if (scene.name == "FFAHEADER2" || scene.name == "FFAHEADER3")
         return "Cannot delete because ID is exist in FA transaction";
