@@ -84,6 +84,7 @@ EXCEPTION WHEN raise_exception OR numeric_value_out_of_range THEN
 END $$;
 
 -- The search is on the pending list's sort column: 1 the date, 2 the number, 3 the manual reference.
+-- A search for less than a whole date, such as 2026-03, comes without p_date.
 CREATE OR REPLACE PROCEDURE dba.FA_ApproveAll(p_site1 bpchar, p_site2 bpchar, p_entity1 bpchar, p_entity2 bpchar,
                                               p_period integer, p_login bpchar,
                                               p_date date, p_search bpchar, p_sort_column integer)
@@ -98,7 +99,8 @@ BEGIN
     WHERE t.PeriodID = p_period AND t.Approved = 0 AND t.Void_ = 0 AND a.ApproverID = p_login AND a.Approved = 0
       AND SiteID BETWEEN p_site1 AND p_site2 AND t.EntityID BETWEEN p_entity1 AND p_entity2
       AND dba.KV_AllowedToApprove(SiteID, Sys, 'FA', a.ApproverNo, a.GroupNo) = 1
-      AND (p_search = '' OR CASE p_sort_column WHEN 1 THEN t.TrDate = p_date
+      AND (p_search = '' OR CASE p_sort_column WHEN 1 THEN coalesce(t.TrDate = p_date, dba.matches_search(
+                                                                    to_char(t.TrDate, 'YYYY-MM-DD'), p_search))
                                                WHEN 2 THEN dba.matches_search(t.TrNo, p_search)
                                                WHEN 3 THEN dba.matches_search(t.TrManualRef, p_search) END)
     ORDER BY t.TrDate, t.EntryTime

@@ -69,18 +69,19 @@ bool ListReader::Load(const ListRow& row) const {
     return !answer.empty();
 }
 
+std::string ListReader::SearchPrefix() const {
+    // Dates are matched as yyyy-mm-dd, but a whole one may also be typed the way the list shows it.
+    if (sortField->kind() == Value::Kind::Date)
+        if (const Reading shown = Picture("@d6-").read(search); shown.complaint.empty())
+            return shown.value.text();
+    return sortField->kind() == Value::Kind::Number ? replaceAll(search, ',', "") : search;
+}
+
 std::string ListReader::SearchCondition() const {
     if (search.empty())
         return "true";
-    std::string text = search;
+    const std::string text = SearchPrefix();
     std::string column = view.Expression(*sortField) + "::text";
-    if (sortField->kind() == Value::Kind::Date) {
-        // Dates are matched as yyyy-mm-dd, but a whole one may also be typed the way the list shows it.
-        if (const Reading shown = Picture("@d6-").read(search); shown.complaint.empty())
-            text = shown.value.text();
-    } else if (sortField->kind() == Value::Kind::Number) {
-        text = replaceAll(text, ',', "");
-    }
     // Ids sort by "C", which knows the case of ASCII letters only; without the need, their indexes are left to serve.
     if (length(text) != text.size())
         column += R"( collate "default")";

@@ -29,6 +29,8 @@ public:
     std::optional<ListRow> FindNearest() const;
     /// Puts the whole row into the buffers, with the rows that are joined to it; false when it is gone.
     bool Load(const ListRow& row) const;
+    /// The search as it is matched, with a date or a number written the way the database writes it.
+    std::string SearchPrefix() const;
 
     ViewManager view;
     /// A condition of the suite's SQL on the aliases.

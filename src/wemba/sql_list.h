@@ -42,6 +42,7 @@ public:
     bool SelectMode() const { return selectButton_ != nullptr && manager_.Request == RequestSelect; }
     const Variable& SortField() const { return *reader_.sortField; }
     const std::string& SearchText() const { return reader_.search; }
+    std::string SearchPrefix() const { return reader_.SearchPrefix(); }
     List& ListControl() const { return list_; }
 
     /// Whether the host's toolbar works on this list.

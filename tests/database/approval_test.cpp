@@ -99,6 +99,7 @@ TEST_F(Approval, ApproveAllKeepsToTheSearchAndTheRanges) {
     const std::pair<Text, Text> cases[] = {
         {"'MFG', 1, 'BEN ', '2001-01-02', '', 1", "AB1 A_1 B1 T0"},
         {"'MFG', 1, 'BEN', '2001-01-02', '2001-01-02%', 1", "AB1 T0"},
+        {"'MFG', 1, 'BEN', null, '%-02', 1", "AB1 T0"},
         {"'MFG', 1, 'BEN', '2001-01-02', 'a_%', 2", "A_1 T0"},
         {"'MFG', 1, 'BEN', '2001-01-02', '%b', 2", "AB1 B1 T0"},
         {"'MFG', 1, 'BEN', '2001-01-02', 'éT%', 3", "A_1 T0"},
