@@ -51,6 +51,10 @@ std::optional<Approver> FetchOwnApprover() {
     return Approver{FAT1.ApproverNo, FAT1.GroupNo};
 }
 
+bool RefuseChangedApprovers() {
+    return Refuse("Approval list changed, Please approve again!", "Information", IconInfo);
+}
+
 std::optional<ApprovalRule> ReadApprovalRule(const OnError& onError) {
     if (!SqlPassThrough(DUM.ResultDecimal, sql::format("select DBA.GetPK_Approval({},{},'FA')", FAT.SiteID, FAT.Sys),
                         onError))

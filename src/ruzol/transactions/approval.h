@@ -25,6 +25,9 @@ struct Approver {
 /// Reads the login's own approver row into FAT1.
 std::optional<Approver> FetchOwnApprover();
 
+/// Tells an approver that the approvers are no longer those on the screen, and gives false.
+bool RefuseChangedApprovers();
+
 struct ApprovalRule {
     /// 0 for a transaction without a rule, whose approvers may come in any order.
     int key = 0;

@@ -62,7 +62,7 @@ bool ApprovalTab::SelectedIsUnchanged() {
     if (FAT1.Fetch(FAT.SiteID, FAT.Sys, selected_.number) && FAT1.GroupNo == selected_.group &&
         equalIgnoringCase(FAT1.ApproverID.get(), GLO.CURRENTLOGIN.get()))
         return true;
-    Message("Approval list changed, Please approve again!", "Information", IconInfo);
+    RefuseChangedApprovers();
     ShowApprovers();
     return false;
 }

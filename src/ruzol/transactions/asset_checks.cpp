@@ -15,7 +15,7 @@ Answer AssetDepreciated(const sql::Fragment& comparison, int periodId, const OnE
 } // namespace
 
 bool HasAssetToApprove() {
-    return FAI.Fetch(FAT.FA_ID) || Refuse("Cannot approve transaction with missing Fixed Asset Item ID");
+    return FAI.Fetch(FAT.FA_ID) || Refuse(MissingAsset);
 }
 
 bool HasUndisposedAssetToApprove(const std::string& refusal) {

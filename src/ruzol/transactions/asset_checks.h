@@ -5,6 +5,7 @@
 // Tests of the one asset that the transaction in FAT names.
 namespace kestrova::ruzol {
 
+inline constexpr const char* MissingAsset = "Cannot approve transaction with missing Fixed Asset Item ID";
 /// Reads the asset into FAI, and refuses to approve without one.
 bool HasAssetToApprove();
 /// The same, and refuses an asset that has been disposed of, in the caller's words.

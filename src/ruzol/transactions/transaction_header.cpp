@@ -7,10 +7,7 @@ namespace kestrova::ruzol {
 namespace {
 
 void ShowRate(RateControls& rate) {
-    KVX3.Fetch(rate.id.variable());
-    rate.type.value = KVX3.XRType;
-    rate.from.value = KVX3.Date1;
-    rate.to.value = KVX3.Date2;
+    rate.describe(rate.id.variable());
 }
 
 } // namespace

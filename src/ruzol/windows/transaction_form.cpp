@@ -9,9 +9,19 @@ std::string LookupName(int number) {
 
 } // namespace
 
+RateDisplays::RateDisplays(const std::string& book)
+    : type("?XRTYPE" + book, "Rate Type:", "@s5"), from("?XR" + book + "FROM", "From/To Date:", "@d6-"),
+      to("?XR" + book + "TO", "", "@d6-") {}
+
+void RateDisplays::describe(const Variable& rateId) {
+    KVX3.Fetch(rateId);
+    type.value = KVX3.XRType;
+    from.value = KVX3.Date1;
+    to.value = KVX3.Date2;
+}
+
 RateControls::RateControls(Variable& field, const std::string& book, bool disabled)
-    : id(field, "Rate ID:", "@n-14", {.disabled = disabled}), type("?XRTYPE" + book, "Rate Type:", "@s5"),
-      from("?XR" + book + "FROM", "From/To Date:", "@d6-"), to("?XR" + book + "TO", "", "@d6-") {}
+    : RateDisplays(book), id(field, "Rate ID:", "@n-14", {.disabled = disabled}) {}
 
 ExtraTextControls::ExtraTextControls(int number, Variable& field, FAHeader& values, int firstLookup)
     : group(fmt::format("?EXTRAFIELDGROUP{}", number)),
@@ -39,8 +49,8 @@ Item TransactionWindow::generalPage(const std::vector<Item>& further) {
 }
 
 Item TransactionWindow::ratesPage() {
-    return ratesTab(row(commercialGroup(form(rateShown, rate.type, row(rate.from, rate.to))),
-                        taxGroup(form(row(taxRate.id, taxRate.lookup), taxRate.type, row(taxRate.from, taxRate.to)))));
+    return ratesTab(row(commercialGroup(form(rateShown, rate.lines())),
+                        taxGroup(form(row(taxRate.id, taxRate.lookup), taxRate.lines()))));
 }
 
 void TransactionWindow::arrangeTransaction(const std::vector<Item>& firstTabs, const Item& below) {

@@ -5,16 +5,26 @@
 
 namespace kestrova::ruzol {
 
-/// The rate ID of one book, with the rate's type and the dates between which it holds.
-struct RateControls {
+/// The type of one book's rate, and the dates between which it holds.
+struct RateDisplays {
     /// The book is "" or "TAX", as it stands in the use-names.
+    explicit RateDisplays(const std::string& book);
+
+    std::vector<Item> lines() { return {type, row(from, to)}; }
+    /// They are blank when there is no such rate.
+    void describe(const Variable& rateId);
+
+    Local<Display> type;
+    Local<Display, Date> from;
+    Local<Display, Date> to;
+};
+
+/// The same with the rate ID, which can be chosen.
+struct RateControls : RateDisplays {
     RateControls(Variable& field, const std::string& book, bool disabled);
 
     Entry id;
     LookupButton lookup{id};
-    Local<Display> type;
-    Local<Display, Date> from;
-    Local<Display, Date> to;
 };
 
 /// An extra text field, with the description that its value list gives.

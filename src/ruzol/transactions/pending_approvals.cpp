@@ -1,0 +1,197 @@
+// The transactions of all kinds that wait for the login's approval.
+#include "ruzol/windows/pending_approvals.h"
+#include "ruzol/frame/procedure.h"
+#include "ruzol/shared/counted_window.h"
+#include "ruzol/shared/extra_field_caption.h"
+#include "ruzol/shared/rights.h"
+#include "ruzol/transactions/approval.h"
+#include "ruzol/transactions/asset_checks.h"
+#include "ruzol/transactions/transfer_checks.h"
+#include "ruzol/transactions/transfer_lines.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kestrova::ruzol {
+namespace {
+
+bool Is(const TransactionKind& kind) {
+    return FAT.TransCode == kind.code;
+}
+
+std::string KindName() {
+    for (const TransactionKind* kind : {&Addition, &Disposal, &DebitAdjustment, &CreditAdjustment, &Transfer})
+        if (Is(*kind))
+            return kind->name;
+    return {};
+}
+
+/// The approver row is asked for and not joined, so that a transaction is found again after its approvers have changed.
+std::string WaitingForLogin() {
+    return sql::format("FAT.PeriodID = {} and FAT.Void_ = 0 and FAT.Approved = 0 and exists (select 1 from"
+                       " DBA.FA_TransApproval FAT1 where FAT1.SiteID = FAT.SiteID and FAT1.Sys = FAT.Sys"
+                       " and FAT1.ApproverID = {} and FAT1.Approved = 0"
+                       " and DBA.KV_AllowedToApprove(FAT1.SiteID, FAT1.Sys, 'FA', FAT1.ApproverNo, FAT1.GroupNo) = 1)",
+                       GLO.CURRENTPERIOD, GLO.CURRENTLOGIN);
+}
+
+/// The key of the rule that holds for the transaction now. Nothing when the database fails.
+std::optional<int> ApprovalKey() {
+    if (!Is(Transfer)) {
+        const auto rule = ReadApprovalRule(OnError::Box("GetPK_Approval="));
+        return rule ? std::optional(rule->key) : std::nullopt;
+    }
+    const auto bookValue = TransferBookValue();
+    if (!bookValue ||
+        !SqlPassThrough(DUM.ResultLong, sql::format("select DBA.KVApproval_PK({}, {})", FAT2.AppSetID, *bookValue),
+                        OnError::Box("KVApproval_PK=")))
+        return std::nullopt;
+    return DUM.ResultLong.get();
+}
+
+bool PassesTestsOfKind() {
+    if (Is(Transfer))
+        return TransferLineTests();
+    if (Is(Addition))
+        return HasAssetToApprove() &&
+               (FAI.Added != 1 || Refuse("Cannot approve because this item has been added by previous transaction"));
+    if (Is(Disposal))
+        return HasUndisposedAssetToApprove(
+                   "Cannot approve because this item has been disposed by previous transaction") &&
+               AssetHoldsQuantity(OnError::Stop());
+    return HasUndisposedAssetToApprove("Cannot approve transaction because this item has been disposed");
+}
+
+void ConvertAmount(Variable& result, const Variable& currency) {
+    SqlPassThrough(
+        result, sql::format("select DBA.Curr_Conv({}, {}, {}, {})", FAT.XRPeriod, FAT.CurrencyID, currency, FAT.NetAmt),
+        OnError::Stop());
+}
+
+/// Blank unless the text is a date written in full. Anything less matches all the dates that begin with it.
+Date WholeDate(const std::string& text) {
+    const auto date = Date::parse(text);
+    return date && date->text() == text ? *date : Date();
+}
+
+class PendingApprovals : public Procedure {
+public:
+    explicit PendingApprovals(PendingApprovalWindow& w)
+        : Procedure("TFAPendingApproval", w), w_(w), rights_(*this, "TFAPendingApproval", "Access|Approve|Approve All"),
+          counted_(*this, [](bool open) { SETCOUNTPENDAPPROVAL(open ? 1 : 0); }), pending_(*this, w.list, FAT),
+          lines_(*this, w.lines), locator_(*this, w.search.locator, w.search.clear, pending_) {
+        rights_.Hides("Approve", w.approve);
+        rights_.Hides("Approve All", w.approveAll);
+        locator_.AddList(lines_);
+        pending_.AddRelation({FAT2, {FAT.TrType}});
+        pending_.SetGlobalFilter(WaitingForLogin());
+        pending_.OnSelection([this] { FollowSelection(); });
+        pending_.OnRowAction(w.approve, [this] { Approve(); });
+        OnAccepted(w.approveAll, [this] { ApproveAll(); });
+        CloseResponse = Request == RequestSelect ? ResponseCancelled : ResponseCompleted;
+        w.select(w.list);
+    }
+
+private:
+    Level Init() override {
+        w_.title =
+            fmt::format("FA Pending Approval for User: {}/{}", GLO.CURRENTLOGIN, access::ds_CurrentName(AppNumQueue));
+        if (FAS.Fetch(1)) {
+            ApplyCaption(w_.string1, FAS.TransString1Caption);
+            ApplyCaption(w_.string2, FAS.TransString2Caption);
+            ApplyCaption(w_.string3, FAS.TransString3Caption);
+            ApplyCaption(w_.string4, FAS.TransString4Caption);
+            ApplyCaption(w_.numeric1, FAS.TransNumeric1Caption);
+            ApplyCaption(w_.date1, FAS.TransDate1Caption);
+        }
+        return Level::Proceed;
+    }
+
+    void FollowSelection() {
+        ShowLayoutOfKind();
+        ShowRelatedRows();
+        if (FAT.TrNo != keyedTrNo_) {
+            keyedTrNo_ = FAT.TrNo;
+            selectedApprovalKey_ = pending_.HasRow() ? ApprovalKey().value_or(0) : 0;
+        }
+    }
+
+    void ShowLayoutOfKind() {
+        const bool adjustment = Is(DebitAdjustment) || Is(CreditAdjustment);
+        w_.kindName.value = KindName();
+        show({w_.contraCode, w_.contraDescription}, adjustment);
+        show({w_.oldNewTab, w_.lines}, Is(Transfer));
+        w_.bookValueTab.show(Is(Disposal));
+        w_.assetGroup.show(!Is(Transfer));
+        w_.additionGroup.show(Is(Addition));
+        w_.valueGroup.show(Is(Disposal) || adjustment);
+        for (PendingMove& move : w_.moves)
+            show({move.from, move.to}, !move.box.blank());
+        if (w_.valueGroup.visible()) {
+            ConvertAmount(w_.value1.value, GLO.CCY1);
+            ConvertAmount(w_.value2.value, GLO.CCY2);
+        }
+    }
+
+    void ShowRelatedRows() {
+        FAI.Fetch(FAT.FA_ID);
+        w_.description.value = FAI.Description;
+        w_.quantity.value = FAI.Qty;
+        w_.unit.value = FAI.UnitID;
+        w_.commercialRate.describe(FAT.XRPeriod);
+        w_.taxRate.describe(FAT.XRPeriodTax);
+        GLC7.Fetch(FAT.CounterCOAID);
+        w_.contraCode.value = GLC7.Code;
+        w_.contraDescription.value = GLC7.LongDesc;
+    }
+
+    void Approve() {
+        if (HasFinalNumber() && PassesTestsOfKind() && RuleIsUnchanged())
+            if (const auto approver = FetchOwnApprover())
+                WriteApproval(*approver);
+    }
+
+    /// A change is told once: the next press approves under the new rule.
+    bool RuleIsUnchanged() {
+        const auto freshApprovalKey = ApprovalKey();
+        if (!freshApprovalKey)
+            return false;
+        return std::exchange(selectedApprovalKey_, *freshApprovalKey) == *freshApprovalKey || RefuseChangedApprovers();
+    }
+
+    void ApproveAll() {
+        const std::string& search = pending_.SearchText();
+        const std::string pattern = search.empty() || search.starts_with('%') ? search : search + "%";
+        const Date date = !search.empty() && SortColumn() == 1 ? WholeDate(pending_.SearchPrefix()) : Date::today();
+        SqlPassThrough(sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
+                                   GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date,
+                                   pattern, SortColumn()),
+                       OnError::Stop());
+        Reset();
+    }
+
+    /// Counting from 1.
+    int SortColumn() const {
+        const auto& columns = w_.list.columns();
+        const auto sorts = [this](const Column& column) { return &column.source.get() == &pending_.SortField(); };
+        return static_cast<int>(std::ranges::find_if(columns, sorts) - columns.begin()) + 1;
+    }
+
+    PendingApprovalWindow& w_;
+    Rights rights_;
+    CountedWindow counted_;
+    QBRSQL1 pending_;
+    TransferLines lines_;
+    QBRLOCMANAGER locator_;
+    std::string keyedTrNo_;
+    int selectedApprovalKey_ = 0;
+};
+
+} // namespace
+
+void TFAPENDINGAPPROVAL() {
+    PendingApprovalWindow w;
+    PendingApprovals(w).Run();
+}
+
+} // namespace kestrova::ruzol

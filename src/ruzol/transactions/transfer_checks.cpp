@@ -1,0 +1,97 @@
+#include "ruzol/transactions/transfer_checks.h"
+
+#include "ruzol/transactions/asset_checks.h"
+#include "ruzol/windows/structure.h"
+
+#include <algorithm>
+
+namespace kestrova::ruzol {
+namespace {
+
+/// Leaves the text of an answer in DUM:ResultText.
+Answer ProbeText(const std::string& query, const OnError& onError) {
+    if (!SqlPassThrough(DUM.ResultText, query, onError))
+        return Answer::Failed;
+    return DUM.ResultText.blank() ? Answer::No : Answer::Yes;
+}
+
+/// Names the first disposed line asset in the refusal, in place of its {}.
+Answer RefuseDisposedLineAsset(fmt::format_string<std::string> refusal) {
+    const Answer found = ProbeText(
+        sql::format("select first a.FA_ID from DBA.FA_TransDtl as a join DBA.FA_Item as b on (b.FA_ID = a.FA_ID)"
+                    " where a.SiteID={} and a.Sys={} and isnull(b.Disposed,0)=1 order by 1",
+                    FAT.SiteID, FAT.Sys),
+        OnError::Box());
+    if (found == Answer::Yes)
+        Refuse(fmt::format(refusal, DUM.ResultText.get()));
+    return found;
+}
+
+enum CheckMode { OfLine = 1, BeforeVoiding = 3, BeforeUnapproving = 4 };
+
+/// Shows the database's objection, if it has one.
+Answer TransferCheckError(CheckMode mode, int lineNo = 0, const std::string& assetId = {}) {
+    const Answer objection = ProbeText(sql::format("select DBA.FA_TransferCheckError({},{},{},{},{})", FAT.SiteID,
+                                                   FAT.Sys, lineNo, assetId, static_cast<int>(mode)),
+                                       OnError::Box("Check error  = "));
+    if (objection == Answer::Yes)
+        Refuse(DUM.ResultText, "Error", IconInfo);
+    return objection;
+}
+
+bool HasNewValue(const Move& move) {
+    return !move.lacksNew() || Refuse(fmt::format("Cannot approve transaction with missing Fixed Asset {}", move.name));
+}
+
+} // namespace
+
+std::array<Move, 3> Moves() {
+    return {{{FAT.XferDept_, FAT.OldFADept, FAT.NewFADept, FAI.DeptID, "New Department"},
+             {FAT.XferLoc_, FAT.OldFALoc, FAT.NewFALoc, FAI.LocationID, "New Location"},
+             {FAT.XferCaretaker_, FAT.OldCaretakerID, FAT.NewCaretakerID, FAI.CaretakerID, "Caretaker ID"}}};
+}
+
+std::optional<Decimal> TransferBookValue() {
+    const std::string sum = sql::format(
+        "select sum(fb.BeginValue1 - fb.AccDepr1 + fb.Addition1 + fb.AdjDB1 - fb.AdjCR1 - fb.Depr1)"
+        " from DBA.FA_TransDtl as fd join DBA.FA_Balance as fb on (fb.FA_ID = fd.FA_ID and fb.PeriodID = {})"
+        " where fd.SiteID = {} and fd.Sys={}",
+        GLO.CURRENTPERIOD, FAT.SiteID, FAT.Sys);
+    if (!SqlPassThrough(DUM.ResultDecimal, sum, OnError::Box()))
+        return std::nullopt;
+    return DUM.ResultDecimal.get();
+}
+
+bool HasLineAssetsToApprove() {
+    const std::string lineWithoutAsset =
+        sql::format("select 1 where exists(select 1 from DBA.FA_TransDtl as dtl where dtl.SiteID={} and dtl.Sys={}"
+                    " and not exists(select 1 from DBA.FA_Item where FA_ID=dtl.FA_ID))",
+                    FAT.SiteID, FAT.Sys);
+    return RefuseIf(Probe(lineWithoutAsset, OnError::Stop()), MissingAsset);
+}
+
+bool HasUndisposedLineAssetsToApprove() {
+    return RefuseDisposedLineAsset(R"(Cannot approve transaction because item "{}" has been disposed!)") == Answer::No;
+}
+
+bool TransferLineTests() {
+    return HasLineAssetsToApprove() && std::ranges::all_of(Moves(), HasNewValue) && HasUndisposedLineAssetsToApprove();
+}
+
+bool HasUndisposedLineAssetsToSave() {
+    return RefuseDisposedLineAsset(R"(Cannot use item "{}" because it has been disposed!)") != Answer::Yes;
+}
+
+bool TransferMayBeVoided() {
+    return TransferCheckError(BeforeVoiding) == Answer::No;
+}
+
+bool TransferMayBeUnapproved() {
+    return TransferCheckError(BeforeUnapproving) == Answer::No;
+}
+
+bool LineMayTakeAsset() {
+    return TransferCheckError(OfLine, FAT4.LineNo, FAT4.FA_ID) != Answer::Yes;
+}
+
+} // namespace kestrova::ruzol
