@@ -1,14 +1,15 @@
 # A throwaway PostgreSQL for tests and benchmarks. Sourced, with $root set to the top of the checkout.
 
-postgres_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
-
 # PostgreSQL refuses to run as root.
 as_server_user() {
     if ((EUID == 0)); then (cd / && runuser -u postgres -- "$@"); else "$@"; fi
 }
 
-# start_server [SERVER OPTIONS...]: sets KESTROVA_TEST_SERVER, and removes the server when the script ends.
+# start_server [SERVER OPTIONS...]: sets KESTROVA_TEST_SERVER and postgres_bin, and removes the server when the
+# script ends.
 start_server() {
+    # Looked for only now: on a new machine PostgreSQL is installed after this file is sourced.
+    postgres_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
     server_folder=$(mktemp -d /tmp/kestrova-server.XXXXXX)
     trap stop_server EXIT
     ((EUID != 0)) || chown postgres "$server_folder"
