@@ -11,15 +11,23 @@ using namespace runtime;
 
 const User Unrestricted{.siteId1 = "0", .siteId2 = "zzzzzzzzzz", .entity1 = "0", .entity2 = "zzzzzzzzzz"};
 
+/// True also while the company has no such ids at all.
+bool rangeHoldsAny(const std::string& table, const std::string& id, const std::string& from, const std::string& to) {
+    const std::string query = fmt::format("select bool_or({} between $1 and $2) from dba.{}", id, table);
+    return sql::session().execute(query, {from, to}).first() != "f";
+}
+
 class UserForm : public Window {
 public:
-    UserForm(const std::string& caption, const User& user) : Window(caption), user_(user) {
+    UserForm(const std::string& caption, const User& user, bool isSelf)
+        : Window(caption), user_(user), isSelf_(isSelf) {
         for (const auto& [entry, text] : texts())
             entry->value = *text;
         level.setChoices({{"User", 1}, {"Supervisor", SupervisorLevel}});
         level.value = user.level;
         allRights.value = user.allRights ? 1 : 0;
         login.disable(!isNew_);
+        enable({level, allRights}, !isSelf_);
         arrange(column(form(login, firstName, surname, level, row(siteId1, siteId2), row(entity1, entity2), allRights,
                             password, repeated),
                        isNew_ ? "" : "Leave the password blank to keep the present one.", buttons(ok, cancel)));
@@ -78,6 +86,10 @@ private:
     bool store() try {
         if (isNew_ && findUser(login.value))
             return refuse("There is already a user with this login.", login);
+        if (isSelf_ && !rangeHoldsAny("KVSite", "SiteID", siteId1.value, siteId2.value))
+            return refuse("No site lies in this range, so you could not sign on.", siteId1);
+        if (isSelf_ && !rangeHoldsAny("KVEntity", "EntityID", entity1.value, entity2.value))
+            return refuse("No entity lies in this range, so you could not sign on.", entity1);
         for (const auto& [entry, text] : texts())
             *text = entry->value;
         user_.level = level.value;
@@ -94,28 +106,25 @@ private:
     }
 
     User user_;
+    const bool isSelf_;
     const bool isNew_ = user_.login.empty();
 };
 
 } // namespace
 
 bool askForNewUser(User& user) {
-    return UserForm("New User", Unrestricted).ask(user);
+    return UserForm("New User", Unrestricted, false).ask(user);
 }
 
 bool askToChangeUser(User& user, bool isSelf) {
-    UserForm form("Change User", user);
-    enable({form.level, form.allRights}, !isSelf);
-    return form.ask(user);
+    return UserForm("Change User", user, isSelf).ask(user);
 }
 
 bool askForFirstSupervisor() {
     User user = Unrestricted;
     user.level = SupervisorLevel;
     user.allRights = true;
-    UserForm form("First Supervisor", user);
-    disable({form.level, form.allRights});
-    return form.ask(user);
+    return UserForm("First Supervisor", user, true).ask(user);
 }
 
 } // namespace kestrova::access

@@ -29,5 +29,19 @@ TEST_F(WindowRights, MissingRightHoldsForButtonKeyAndToolbarUntilItIsGranted) {
     EXPECT_EQ(user.title(), "Record Will Be Added");
 }
 
+TEST_F(WindowRights, SupervisorCannotLockThemselvesOut) {
+    user.open(TFADEPARTMENT);
+    user.key(Key::CtrlF8);
+    EXPECT_FALSE(user.enabled("?RIGHT:ACCESS"));
+    user.press("?CHANGEUSER");
+    EXPECT_FALSE(user.enabled("?LEVEL"));
+    user.enter("?SITEID2", "A");
+    user.press("?OK");
+    EXPECT_THAT(user.answer().text, HasSubstr("No site lies in this range"));
+    user.enter("?SITEID2", "HQ");
+    user.press("?OK");
+    EXPECT_EQ(database.value("select siteid2 = 'HQ' from sec.users where login = 'ADMIN'"), "t");
+}
+
 } // namespace
 } // namespace kestrova::test
