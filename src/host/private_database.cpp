@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* ServerUser = "postgres";
+constexpr const char* UsersLock = "users.lock";
 
 /// The version that made the data, since no other can read it; for new data the latest.
 QString toolFolder(const fs::path& data) {
@@ -36,6 +37,10 @@ QString toolFolder(const fs::path& data) {
 
 fs::path madePrivate(const fs::path& folder) {
     fs::create_directories(folder);
+    // It is about to be shut to everybody else, and may change its owner.
+    if (!fs::is_empty(folder) && !fs::exists(folder / UsersLock) && !fs::exists(folder / "data/PG_VERSION"))
+        throw std::runtime_error(
+            fmt::format("{} holds other files.|The private database needs a folder of its own.", folder.string()));
     fs::permissions(folder, fs::perms::owner_all);
     if (geteuid() == 0) {
         const passwd* owner = getpwnam(ServerUser);
@@ -69,7 +74,7 @@ fs::path PrivateDatabase::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/kestrova";
 }
 
-PrivateDatabase::PrivateDatabase(fs::path folder) : folder_(madePrivate(folder)), users_(folder_ / "users.lock") {
+PrivateDatabase::PrivateDatabase(fs::path folder) : folder_(madePrivate(folder)), users_(folder_ / UsersLock) {
     const FileLock turn(folder_ / "turn.lock");
     turn.take(LOCK_EX);
     users_.take(LOCK_SH);

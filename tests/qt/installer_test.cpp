@@ -1,4 +1,6 @@
 #include "host/installer.h"
+#include "host/private_database.h"
+#include "support/scratch_folder.h"
 #include "support/test_database.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +28,12 @@ TEST(Installer, RefusesANewerDatabaseAndOneThatCannotBeReached) {
     };
     EXPECT_THAT([&] { host::install(database.target(), Company::AsItIs); }, refusal("newer than this program"));
     EXPECT_THAT([] { host::install("host=/nonexistent", Company::AsItIs); }, refusal("cannot be reached"));
+}
+
+TEST(PrivateDatabase, LeavesAFolderWithOtherFilesAlone) {
+    const ScratchFolder folder;
+    folder.write("letter.txt", "");
+    EXPECT_THROW(host::PrivateDatabase{folder.path}, std::runtime_error);
 }
 
 } // namespace
