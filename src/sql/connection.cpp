@@ -82,7 +82,8 @@ pg_conn* Connection::connected() {
     if (PQstatus(handle.get()) != CONNECTION_OK)
         throw Error("The database cannot be reached: " + lastMessage(handle.get()));
     handle_ = std::move(handle);
-    executeScript(SessionSettings + (";" + onConnect_));
+    executeScript(SessionSettings);
+    executeScript(onConnect_); // Apart, or its failure would roll the settings back.
     return handle_.get();
 }
 

@@ -49,5 +49,12 @@ TEST(Connection, ReportsItsLossOnceAndThenConnectsAgain) {
     EXPECT_THROW(transaction.commit(), Error);
 }
 
+TEST(Connection, KeepsItsSettingsWhenWhatItRunsFirstFails) {
+    test::TestDatabase database(test::Contents::Nothing);
+    Connection connection(database.target(), "select 1 / 0");
+    EXPECT_THROW(connection.execute("select 1"), Error);
+    EXPECT_EQ(connection.execute("show search_path").first(), "dba, public");
+}
+
 } // namespace
 } // namespace kestrova::sql
