@@ -58,6 +58,8 @@ void ListPages::Reload(bool keepPlace) {
 }
 
 void ListPages::Extend(ListReader::Direction direction) {
+    if (rows_.empty()) // A read that failed half-way can leave word of further rows, and none to go on from.
+        return;
     if (direction == ListReader::Forward && moreAfter_) {
         const auto page = ReadPage(direction, &rows_.back(), ListReader::After);
         rows_.insert(rows_.end(), page.begin(), page.end());

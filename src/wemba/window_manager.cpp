@@ -24,8 +24,9 @@ WindowManager::WindowManager(std::string procedureName, Window& managed)
 
 void WindowManager::Run() {
     const RunningProcedure running(*Errors, procedureName_);
-    const bool opened = Open();
+    bool opened = false;
     try {
+        opened = Open();
         if (opened)
             window.run([this](const Event& event) { return Dispatch(event); });
     } catch (...) {
@@ -37,15 +38,23 @@ void WindowManager::Run() {
 }
 
 bool WindowManager::Open() {
-    return Reporting([this] {
-               if (!std::all_of(components_.begin(), components_.end(), std::mem_fn(&WindowComponent::Admit)))
-                   return Level::Stop;
-               if (Prepare() != Level::Proceed || Init() != Level::Proceed)
-                   return Level::Stop;
-               for (WindowComponent* component : components_)
-                   component->Open();
-               return Level::Proceed;
-           }) == Level::Proceed;
+    std::vector<WindowComponent*> opened;
+    const Level level = Reporting([&] {
+        if (!std::all_of(components_.begin(), components_.end(), std::mem_fn(&WindowComponent::Admit)))
+            return Level::Stop;
+        if (Prepare() != Level::Proceed || Init() != Level::Proceed)
+            return Level::Stop;
+        for (WindowComponent* component : components_) {
+            component->Open();
+            opened.push_back(component);
+        }
+        return Level::Proceed;
+    });
+    // When one of them fails, those before it must not go on believing that the window is open.
+    if (level != Level::Proceed)
+        for (WindowComponent* component : opened)
+            component->Kill();
+    return level == Level::Proceed;
 }
 
 void WindowManager::Finish(bool opened) {

@@ -78,6 +78,15 @@ TEST_F(PeriodEnd, EachWindowNeedsItsRightAndIsCountedWhileOpen) {
     }
 }
 
+TEST_F(PeriodEnd, WindowThatFailsToOpenIsNotLeftCounted) {
+    database.execute("alter table GLBatchUsers rename to gone");
+    user.open(FFABATCHPOST);
+    EXPECT_EQ(user.answer().icon, IconError);
+    EXPECT_TRUE(user.finished());
+    EXPECT_EQ(CountedWindows(), 0);
+    database.execute("alter table gone rename to GLBatchUsers");
+}
+
 TEST_F(PeriodEnd, DepreciationInTheNextPeriodStopsCancellingAndTransferring) {
     buy({.number = "LATHE"});
     post();
