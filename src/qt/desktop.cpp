@@ -129,7 +129,10 @@ bool Desktop::takeEvent(QObject& receiver, QEvent& event) {
 
 bool Desktop::takeKey(QEvent& event) {
     const auto* key = dynamic_cast<QKeyEvent*>(&event);
-    if (key == nullptr || key->keyCombination() != (Qt::ControlModifier | Qt::Key_Tab))
+    // With Shift too: the area's own handling would bring a window to the front whose chain does not get the keys.
+    const bool switches = key != nullptr && key->modifiers().testFlag(Qt::ControlModifier) &&
+                          (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
+    if (!switches)
         return active_->takeKey(event);
     event.type() == QEvent::ShortcutOverride ? event.accept() : activate(chains_.front().get());
     return true;

@@ -127,6 +127,7 @@ public:
         QObject::connect(drop, &QComboBox::activated,
                          [report](int entry) { report({.kind = runtime::Input::Kind::Choose, .index = entry}); });
         shade(*drop, false);
+        drop->setFocusPolicy(Qt::StrongFocus); // Or the wheel would take the keys away from the field being typed in.
     }
 
     void withdraw() override {

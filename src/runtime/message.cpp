@@ -56,7 +56,8 @@ bool Confirm(const std::string& question, const std::string& caption) {
 }
 
 void Stop(const std::string& text) {
-    if (MessageWindow(text, "Stop", IconError, {"&End Program", "&Continue"}).ask())
+    // A bare letter presses a box's button, and one that was meant for a field must not end the program.
+    if (MessageWindow(text, "Stop", IconError, {"End Program", "&Continue"}).ask())
         Chain::current().endProgram();
 }
 

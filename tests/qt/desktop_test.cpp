@@ -1,5 +1,7 @@
 #include "qt/program_test.h"
 
+#include "support/scratch_folder.h"
+
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -88,6 +90,46 @@ TEST_F(Program, QuittingAsksAboutUnsavedForms) {
     menu("File", "Quit");
     type("y");
     EXPECT_TRUE(QTest::qWaitFor([this] { return !program.isVisible(); }));
+}
+
+TEST_F(Program, SwitchingWindowsTakesEveryKeyAlong) {
+    signOnAs("ANNA");
+    menu("Period", "Exception Log");
+    menu("Help", "About Kestrova");
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    type("1.3.2026\t");
+    EXPECT_EQ(text("?DATE1"), "01-03-2026");
+}
+
+TEST_F(Program, StopBoxEndsTheProgramButNotForAStrayLetter) {
+    signOnAs("ANNA");
+    menu("Register", "Departments");
+    program.desktop().start([] { Stop("Broken"); });
+    settle();
+    type("e");
+    ASSERT_EQ(title(), "Stop");
+    click("?END PROGRAM");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !program.isVisible(); }));
+}
+
+TEST_F(Program, FileDialogIsAnsweredCancelledOrClosedByQuitting) {
+    const ScratchFolder folder;
+    folder.write("deed.txt", "");
+    const std::string file = folder.path / "deed.txt";
+    std::vector<std::string> answers;
+    signOnAs("ANNA");
+    program.desktop().start([&] {
+        while (answers.size() < 3)
+            answers.push_back(Chain::current().chooseFile("All Files", "*.*", file));
+    });
+    settle();
+    type("\n");
+    settle();
+    type("\x1b");
+    settle();
+    menu("File", "Quit");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !program.isVisible(); }));
+    EXPECT_THAT(answers, ElementsAre(file, "", ""));
 }
 
 TEST_F(Program, ScrollingFetchesFurtherRows) {
