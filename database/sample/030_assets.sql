@@ -55,5 +55,5 @@ WHERE FA_ID = 'MCH0001';
 INSERT INTO dba.FA_ItemAdditionalRemarks (FA_ID, Remarks) VALUES
   ('MCH0001', 'Serviced by the maker every six months.'),
   ('MCH0001', 'The spindle was replaced under warranty.'),
-  ('BLD0003', 'Not depreciated until the builder hands it over.');
+  ('BLD0003', 'Added while under construction, and so left out of depreciation.');
 INSERT INTO dba.FA_BOM (ParentID, FA_ID, SeqNo) VALUES ('MCH0003', 'MCH0004', 1), ('MCH0003', 'MCH0005', 2);
