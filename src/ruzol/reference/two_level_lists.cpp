@@ -32,6 +32,7 @@ public:
             children_.AddRelation(*tree.costCenter);
         children_.SetGlobalFilter(ChildFilter());
         children_.InitUpdate(w.childUpdate.insert, w.childUpdate.change, w.childUpdate.remove, tree.childForm);
+        OnAccepted(w.childUpdate.insert, [this] { return RequireParent(); });
         locator.AddList(children_);
 
         list.ToolbarTarget = children_.ToolbarTarget = false;
@@ -40,10 +41,21 @@ public:
     }
 
 private:
+    /// A new row takes its parent from the upper list. Without one, its form could be filled in but never saved.
+    Level RequireParent() {
+        if (list.Update())
+            return Level::Proceed;
+        Message("Select or insert a parent in the upper list first.");
+        return Level::Stop;
+    }
+
     void FollowParent() {
         if (tree_.parents.ParentID == shownParent_)
             return;
         shownParent_ = tree_.parents.ParentID;
+        // The locator no longer shows that search, which would hide this parent's rows for no visible reason.
+        if (!children_.SearchText().empty())
+            children_.Search({});
         children_.SetGlobalFilter(ChildFilter());
     }
 

@@ -6,7 +6,6 @@
 namespace kestrova::ruzol {
 
 struct CategoryFormWindow : FormWindow {
-
     Entry categoryId{FAC.CategoryID, "Category ID:", "@s10"};
     Entry description{FAC.Description, "Description:", "@s50"};
     Entry parentId{FAC.ParentID, "Parent ID:", "@s10", {.readOnly = true}};

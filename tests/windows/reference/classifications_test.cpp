@@ -29,6 +29,9 @@ TEST_F(Classifications, ShowTheChildrenOfTheSelectedParent) {
 
     user.enter("?LOCATOR", "nothing");
     EXPECT_THAT(user.rows("?LIST:2"), IsEmpty());
+    user.press("?INSERT:2");
+    EXPECT_EQ(user.answer(), Box{"Select or insert a parent in the upper list first."});
+    EXPECT_EQ(user.title(), "Group");
 }
 
 TEST_F(Classifications, SearchTheListThatHadTheFocus) {
@@ -37,6 +40,10 @@ TEST_F(Classifications, SearchTheListThatHadTheFocus) {
     user.enter("?LOCATOR", "ma");
     EXPECT_THAT(user.column("Category ID", "?LIST:2"), ElementsAre("MACHINE"));
     EXPECT_THAT(user.column("Parent ID"), ElementsAre("EQUIP", "PROP"));
+
+    user.selectRow("PROP");
+    EXPECT_THAT(user.column("Category ID", "?LIST:2"), ElementsAre("BUILD", "LAND"))
+        << "the search ends with its parent";
 }
 
 TEST_F(Classifications, GuardEachLevelByItsOwnRights) {
