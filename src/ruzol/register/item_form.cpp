@@ -28,7 +28,8 @@ bool DrawAutomaticId() {
         return refuse("The Category prefix and counter length are too long for an FA ID");
 
     FAI.FA_ID = fmt::format("{}{:0{}}", FAC.Prefix, FAC.NextNo.get(), std::max(FAC.CL.get(), 1));
-    FAC.NextNo = FAC.NextNo + 1;
+    // As a decimal, so that the database refuses a counter that has run out, where an int would wrap around.
+    FAC.NextNo.assign(FAC.NextNo.value().number() + 1);
     return FAC.Update();
 }
 

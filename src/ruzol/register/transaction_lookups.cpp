@@ -22,20 +22,26 @@ Picker AssetPicker(std::string procedureName, const std::string& condition) {
             .filter = sql::format(R"(FAI."EntityID" = {} and {})", FAT2.EntityID, sql::Fragment{condition})};
 }
 
+/// For a column that refers to another table: a blank id is stored as null there.
+std::string Refers(const sql::Fragment& column, const std::string& id) {
+    return Value(id).blank() ? sql::format("{} is null", column) : sql::format("{} = {}", column, id);
+}
+
 /// Admits the site's locations (FAL) when the user's setting asks for that, and otherwise every location.
 std::string SiteFilter(const std::string& siteId) {
-    return sql::format(R"(({0} = 0 or ({0} = 1 and FAL."SiteID" = {1})))", GLO.FAFILTERFALOCATIONBYSITEID, siteId);
+    return sql::format("({0} = 0 or ({0} = 1 and {1}))", GLO.FAFILTERFALOCATIONBYSITEID,
+                       sql::Fragment{Refers({R"(FAL."SiteID")"}, siteId)});
 }
 
 /// Admits the assets that still have the old value of everything that the transfer moves.
 std::string OldValuesFilter() {
     std::string filter = "true";
     if (FAT.XferDept_ == 1)
-        filter += sql::format(R"( and FAI."DeptID" = {})", FAT.OldFADept);
+        filter += " and " + Refers({R"(FAI."DeptID")"}, FAT.OldFADept);
     if (FAT.XferLoc_ == 1)
-        filter += sql::format(R"( and FAI."LocationID" = {})", FAT.OldFALoc);
+        filter += " and " + Refers({R"(FAI."LocationID")"}, FAT.OldFALoc);
     if (FAT.XferCaretaker_ == 1)
-        filter += sql::format(R"( and FAI."CaretakerID" = {})", FAT.OldCaretakerID);
+        filter += " and " + Refers({R"(FAI."CaretakerID")"}, FAT.OldCaretakerID);
     return filter;
 }
 

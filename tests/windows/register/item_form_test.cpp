@@ -146,7 +146,11 @@ TEST_F(ItemForm, AnAutomaticIdThatCannotBeUsedKeepsTheFormOpen) {
     user.press("?OK");
     EXPECT_THAT(user.answer().text, HasSubstr("too long"));
 
-    database.execute("update FA_Category set CL = 4, NextNo = 10 where CategoryID = 'IT'");
+    database.execute("update FA_Category set CL = 4, NextNo = 2147483647 where CategoryID = 'IT'");
+    user.press("?OK");
+    EXPECT_THAT(user.answer().text, HasSubstr("out of range"));
+
+    database.execute("update FA_Category set NextNo = 10 where CategoryID = 'IT'");
     user.press("?OK");
     EXPECT_THAT(user.answer().text, HasSubstr("already such a record"));
     user.press("?OK");

@@ -62,6 +62,10 @@ TEST_F(TransactionLookups, ATransferIsOfferedWhatWasAddedByThenAndStillHasItsOld
         SELECTFAITEMTRF(added, "PLANT");
     };
     EXPECT_THAT(offered("TRF", byLocationAndCaretaker), ElementsAre("MCH0006"));
+
+    database.execute("update FA_Item set CaretakerID = null where FA_ID = 'MCH0002'");
+    EXPECT_THAT(offered("TRF", [=] { FAT.XferCaretaker_ = 1, SELECTFAITEMTRF(added, "PLANT"); }),
+                ElementsAre("MCH0002"));
 }
 
 TEST_F(TransactionLookups, APickLeavesTheWholeAssetAndTheCallersTransferInTheBuffers) {
