@@ -29,7 +29,7 @@ BEGIN
   FOR target IN
     SELECT name, 'INSERT OR UPDATE OR DELETE' AS events
     FROM unnest('{FA_Item, FA_ItemAdditionalRemarks, FA_Balance, FA_Trans, FA_TransDtl, FA_TransApproval,
-                  KVAdditionalRemarks, KVAdditionalRemarksDetail, KVPeriod, GLTRHdr, FA_GLGroup,
+                  KVAdditionalRemarks, KVAdditionalRemarksDetail, KVPeriod, GLTRHdr, GLTRDtl, FA_GLGroup,
                   FA_GLGroupDtl}'::text[]) name
     UNION ALL
     -- A changed id is followed into the books, so it must wait for them before it locks its own row.

@@ -9,6 +9,10 @@ CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.F
 FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('Balances change only through transactions and the period-end runs.');
 
+CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.FA_OpenedPeriod
+FOR EACH STATEMENT WHEN (dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('A period is opened only by a balance transfer.');
+
 CREATE OR REPLACE FUNCTION dba.keep_period_with_balances() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN

@@ -49,3 +49,25 @@ BEGIN
     RAISE EXCEPTION 'Choose a batch that % may use: "%" is not one.', p_login::text, p_batch::text;
   END IF;
 END $$;
+
+-- The ledger's tables are the ledger's to write. So the closing window checks the asset module's journals,
+-- and from then on only their Posted may change.
+CREATE OR REPLACE FUNCTION dba.guard_journal() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  period integer := (SELECT min(PeriodID) FROM dba.GLTRHdr journal
+                     WHERE JournalNo IN (OLD.JournalNo, NEW.JournalNo)
+                       AND (Remarks = '*FA-Depreciation'
+                            OR EXISTS (SELECT FROM dba.FA_Trans WHERE TrNo = journal.JournalNo AND Posted = 1)));
+BEGIN
+  IF TG_OP <> 'UPDATE' OR NOT dba.changed_columns(to_jsonb(OLD), to_jsonb(NEW)) <@ '{posted}' THEN
+    CALL dba.refuse(dba.closed_period_refusal(period));
+  END IF;
+  RETURN coalesce(NEW, OLD);
+END $$;
+
+CREATE OR REPLACE TRIGGER guard_write BEFORE UPDATE OR DELETE ON dba.GLTRHdr FOR EACH ROW
+WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_journal();
+
+CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.GLTRDtl FOR EACH ROW
+WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_journal();

@@ -5,7 +5,7 @@ LANGUAGE plpgsql STABLE SET jit = off AS $$
 BEGIN
   RETURN QUERY
   WITH chosen AS (
-    SELECT TrNo, PeriodID, TransCode, Approved, Posted, Void_
+    SELECT TrNo, PeriodID, TransCode, Approved, Posted, Void_, CounterCOAID
     FROM unnest(p_numbers) wanted JOIN dba.FA_Trans ON TrNo = wanted
   ), periods AS MATERIALIZED (
     SELECT PeriodID, dba.closed_period_refusal(PeriodID) AS closed,
@@ -34,6 +34,11 @@ BEGIN
     JOIN dba.transaction_entries e ON e.TrNo = wanted
     LEFT JOIN dba.GLCOA a USING (COAID)
     WHERE a.Blocked IS DISTINCT FROM 0
+    UNION ALL
+    -- Such a line would move the ledger and not the register.
+    SELECT TrNo, 3, format('Transaction %s needs another contra account than one that the register keeps.', TrNo)
+    FROM chosen
+    WHERE TransCode IN (5, 6) AND CounterCOAID IN (SELECT unnest(ARRAY[FA_Acc, AccDepr_Acc]) FROM dba.FA_GLGroupDtl)
   )
   SELECT DISTINCT ON (TrNo) TrNo, fault FROM faults WHERE fault IS NOT NULL ORDER BY TrNo, rank, fault;
 END $$;

@@ -37,15 +37,22 @@ LANGUAGE sql STABLE SET enable_nestloop = off SET enable_sort = off SET jit = of
   GROUP BY 1, 2, 3, 6, 7, 8, 9
 $$;
 
--- One journal for each entity, with the header p_journal. No transaction's number begins with '*'.
+CREATE OR REPLACE VIEW dba.depreciation_journals AS
+SELECT JournalNo, PeriodID, EntityID, Posted FROM dba.GLTRHdr WHERE Remarks = '*FA-Depreciation';
+
+-- One journal for each entity that has none, with the header p_journal. No transaction's number begins with '*'.
 CREATE OR REPLACE PROCEDURE dba.write_depreciation_journals(p_journal dba.GLTRHdr)
 LANGUAGE plpgsql AS $$
 DECLARE
+  last_number integer := (SELECT coalesce(max(substring(JournalNo FROM '^\*DEPR-\d+-(\d+)$')::integer), 0)
+                          FROM dba.depreciation_journals WHERE PeriodID = p_journal.PeriodID);
   blocked_code bpchar;
 BEGIN
   WITH entries AS (
-    SELECT format('*DEPR-%s-%s', p_journal.PeriodID, dense_rank() OVER (ORDER BY EntityID)) AS JournalNo, *
+    SELECT format('*DEPR-%s-%s', p_journal.PeriodID, last_number + dense_rank() OVER (ORDER BY EntityID)) AS JournalNo,
+           *
     FROM dba.depreciation_entries(p_journal.PeriodID)
+    WHERE EntityID NOT IN (SELECT EntityID FROM dba.depreciation_journals WHERE PeriodID = p_journal.PeriodID)
   ), headers AS (
     INSERT INTO dba.GLTRHdr (JournalNo, EntityID, PeriodID, SiteID, JournalDate, JournalType, BatchID, XRPeriod,
                              Remarks)

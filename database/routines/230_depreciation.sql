@@ -59,8 +59,21 @@ BEGIN
   END LOOP;
 END $$;
 
--- Removes the period's depreciation with its journals. The later periods do not follow yet.
-CREATE OR REPLACE PROCEDURE dba.clear_depreciation(p_period integer)
+-- The entities whose journal the ledger has posted, and that have nothing to depreciate any more. They do not
+-- stand in the way of a second run, which leaves them as they are.
+CREATE OR REPLACE FUNCTION dba.settled_entities(p_period integer) RETURNS bpchar[]
+LANGUAGE sql STABLE AS $$
+  SELECT ARRAY(
+    SELECT EntityID::bpchar FROM dba.depreciation_journals journal JOIN dba.KVPeriod USING (PeriodID)
+    WHERE PeriodID = p_period AND Posted = 1
+      AND NOT EXISTS (SELECT FROM dba.depreciable_assets asset JOIN dba.FA_Item USING (FA_ID)
+                      WHERE asset.EntityID = journal.EntityID AND has_accounts
+                        AND (Disposed = 0 OR Date_Disposed > EndDate)))
+$$;
+
+-- Removes the period's depreciation with its journals, but for the entities p_kept. The later periods do not
+-- follow yet.
+CREATE OR REPLACE PROCEDURE dba.clear_depreciation(p_period integer, p_kept bpchar[])
 LANGUAGE plpgsql AS $$
 DECLARE
   later_period integer := dba.first_depreciated_period(p_period + 1);
@@ -68,14 +81,16 @@ BEGIN
   IF later_period IS NOT NULL THEN
     RAISE EXCEPTION 'The depreciation of period % must be cancelled before that of period % can change.',
       later_period, p_period;
-  ELSIF EXISTS (SELECT FROM dba.GLTRHdr WHERE PeriodID = p_period AND Remarks = '*FA-Depreciation' AND Posted = 1) THEN
+  ELSIF EXISTS (SELECT FROM dba.depreciation_journals
+                WHERE PeriodID = p_period AND Posted = 1 AND EntityID <> ALL (p_kept)) THEN
     RAISE EXCEPTION 'The depreciation journals of period % must be unposted in the general ledger first.', p_period;
   END IF;
 
-  DELETE FROM dba.GLTRHdr WHERE PeriodID = p_period AND Remarks = '*FA-Depreciation';
+  DELETE FROM dba.depreciation_journals WHERE PeriodID = p_period AND EntityID <> ALL (p_kept);
   IF dba.first_depreciated_period(p_period) IS NOT NULL THEN
-    UPDATE dba.FA_Balance SET Depr1 = 0, Depr2 = 0, DeprTax1 = 0, DeprTax2 = 0
-    WHERE PeriodID = p_period AND (Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0);
+    UPDATE dba.FA_Balance balance SET Depr1 = 0, Depr2 = 0, DeprTax1 = 0, DeprTax2 = 0
+    WHERE PeriodID = p_period AND (Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0)
+      AND (p_kept = '{}' OR (SELECT EntityID FROM dba.FA_Item WHERE FA_ID = balance.FA_ID) <> ALL (p_kept));
   END IF;
 END $$;
 
@@ -107,7 +122,7 @@ BEGIN
   journal := dba.checked_journal_header(p_site, p_period, p_date, p_journal_type, p_batch, p_rate_id);
   CALL dba.refuse(dba.pending_transaction_refusal(p_period, p_transfers_too => false));
 
-  CALL dba.clear_depreciation(p_period);
+  CALL dba.clear_depreciation(p_period, p_kept => dba.settled_entities(p_period));
   IF dba.horizon() < p_period THEN
     CALL dba.carry_register(p_period);
   END IF;
@@ -137,7 +152,7 @@ LANGUAGE plpgsql AS $$
 BEGIN
   CALL dba.begin_own_writes();
   CALL dba.require_open_period(p_period);
-  CALL dba.clear_depreciation(p_period);
+  CALL dba.clear_depreciation(p_period, p_kept => '{}');
   CALL dba.follow_depreciation(p_period);
   CALL dba.log_event(0, 'Process', 'Cancel Depreciation', '', format('Depreciation cancelled for period %s', p_period));
   CALL dba.end_own_writes();

@@ -17,11 +17,13 @@ INSERT INTO dba.KVCountry (CountryID, Name_) VALUES
   ('DE', 'Germany'), ('GB', 'United Kingdom'), ('US', 'United States');
 INSERT INTO dba.INUnit (UnitID, Description) VALUES ('LOT', 'Lot'), ('PCS', 'Pieces'), ('SET', 'Set');
 
--- Users, without passwords until somebody sets them. Level 3 is a supervisor.
+-- Users, without passwords until somebody sets them. Level 3 is a supervisor. The first supervisor, whom
+-- the program has asked for already, stays as entered.
 INSERT INTO sec.users (login, firstname, surname, level, siteid1, siteid2, entity1, entity2, allrights) VALUES
   ('ADMIN', 'Morgan', 'Hale',   3, '0', 'zzzzzzzzzz', '0', 'zzzzzzzzzz', 1),
   ('ANNA',  'Anna',   'Novak',  1, '0', 'zzzzzzzzzz', '0', 'zzzzzzzzzz', 1),
-  ('BEN',   'Ben',    'Okafor', 1, '0', 'zzzzzzzzzz', '0', 'zzzzzzzzzz', 1);
+  ('BEN',   'Ben',    'Okafor', 1, '0', 'zzzzzzzzzz', '0', 'zzzzzzzzzz', 1)
+ON CONFLICT DO NOTHING;
 
 -- Periods are calendar months, numbered without a gap: here last month is 1, this month is 2, and two
 -- years follow. Closing one waits for the inventory module, so without that module set IN_Status to 2.
@@ -37,6 +39,8 @@ INSERT INTO dba.KVXRType (XRType, Description) VALUES ('COMM', 'Commercial rate'
 INSERT INTO dba.KVXRPeriod (XRPeriod, Date1, Date2, XRType)
 SELECT first_id + PeriodID, StartDate, EndDate, rate_type
 FROM dba.KVPeriod, (VALUES ('COMM', 0), ('TAX', 100)) AS types(rate_type, first_id);
+-- Rate IDs that are added later without a number go on from the last of these.
+SELECT setval(pg_get_serial_sequence('dba.KVXRPeriod', 'xrperiod'), max(XRPeriod)) FROM dba.KVXRPeriod;
 INSERT INTO dba.KVXRate (XRPeriod, CurrencyID, Rate)
 SELECT XRPeriod, CurrencyID, Rate
 FROM dba.KVXRPeriod JOIN (VALUES ('COMM', 'USD', 1), ('COMM', 'EUR', 1.25), ('COMM', 'GBP', 1.50),

@@ -51,5 +51,18 @@ TEST_F(Closing, LeavesNothingToChangeButPrinted) {
     EXPECT_EQ(refusalOf(reopenPeriod(1) + unapprove("X")), "");
 }
 
+TEST_F(Closing, LeavesTheLedgerItsOwnJournalsAndThePostingOfOurs) {
+    const Text newLine = "insert into GLTRDtl (JournalNo, LineNo, COAID, DC) select JournalNo, 9, 1, 'D' from GLTRHdr ";
+    run(depreciate(1) + closePeriod(1) + "insert into GLTRHdr values ('OWN', 1, 'MFG');");
+
+    for (const Text& statement :
+         Lines{"update GLTRDtl set Amount1 = 1 where JournalNo = 'T1'", "delete from GLTRHdr where JournalNo = 'T1'",
+               "update GLTRHdr set PeriodID = 2 where JournalNo = '*DEPR-1-1'", newLine + "where JournalNo = 'T1'"})
+        expectRefusals({{statement, "Period 1 is closed"}});
+    EXPECT_EQ(refusalOf(newLine + "where JournalNo = 'OWN'; update GLTRHdr set Posted = 1;"
+                                  "delete from GLTRHdr where JournalNo = 'OWN'"),
+              "");
+}
+
 } // namespace
 } // namespace kestrova::test

@@ -107,6 +107,19 @@ TEST_F(Depreciation, WritesOneJournalForEachEntityAndReplacesItOnASecondRun) {
         "t");
 }
 
+TEST_F(Depreciation, LeavesThePostedJournalOfAnEntityWithNothingLeftToDepreciate) {
+    run(asset("A") + asset("T", "EntityID = 'TRD'") + book("1", "ADD", 1, "A", 600) + book("2", "ADDT", 1, "T", 6000) +
+        depreciate(1));
+    run("update GLTRHdr set Posted = 1 where EntityID = 'MFG'; update FA_Item set UnderCons = 1 where FA_ID = 'A';"
+        "update FA_Item set Date_To_FA = '2000-03-01' where FA_ID = 'T';" +
+        depreciate(1));
+
+    EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|10 T|120");
+    EXPECT_EQ(read("select JournalNo, Posted from GLTRHdr where Remarks = '*FA-Depreciation' order by 1"),
+              "*DEPR-1-1|1 *DEPR-1-2|0");
+    expectRefusals({{cancelDepreciation(1), "must be unposted in the general ledger"}});
+}
+
 TEST_F(Depreciation, IsChargedToWhereTheAssetStoodInThatMonth) {
     run(asset("A") + book("T", "ADD", 1, "A", 600) + transfer("X1", 2, "A", "D1", "D2") + approve("X1") +
         transfer("X2", 3, "A", "D2", "D1") + approve("X2") + transfer("X3", 3, "A", "D1", "D3") + approve("X3") +

@@ -57,6 +57,7 @@ TEST_F(Posting, RefusesWhatMustNotReachOrLeaveTheLedger) {
         {approved + "delete from GLBatchUsers where LoginID = 'ANNA';" + post("T2"),
          "Choose a batch that ANNA may use"},
         {approved + change("T2", "CounterCOAID = null") + post("T2"), "T2 needs a contra account"},
+        {approved + change("T2", "CounterCOAID = account('MFG-1620')") + post("T2"), "another contra account"},
         {approved + "delete from FA_GLGroupDtl;" + post("T2"),
          "GL group FULL needs its FA_Asset account for entity MFG"},
         {approved + "update GLCOA set Blocked = 1 where Code = 'MFG-2100';" + post("T2"), "MFG-2100 is blocked"},

@@ -3,6 +3,8 @@
 #include "support/scratch_folder.h"
 #include "support/test_database.h"
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 
 namespace kestrova::test {
@@ -18,6 +20,19 @@ TEST(Installer, PutsTheSampleInOnceAndLeavesTheBooksAloneAfterwards) {
     host::install(database.target(), Company::SampleIfNone);
     EXPECT_EQ(database.value("select string_agg(distinct Description, '') from FA_Department"), "Ours");
     EXPECT_NO_THROW(database.execute("call FA_RemoveOrphanDrafts()"));
+}
+
+TEST(Installer, TheSuiteFileRunsAfterTheFirstStartAndKeepsItsSupervisor) {
+    TestDatabase database(Contents::Nothing);
+    host::install(database.target(), Company::AsItIs);
+    database.execute("insert into sec.users (login, level, passwordhash) values ('ADMIN', 3, 'hash')");
+    QFile suite(":/database/sample/010_suite.sql");
+    ASSERT_TRUE(suite.open(QFile::ReadOnly));
+
+    database.execute(suite.readAll().toStdString());
+    EXPECT_EQ(database.value("select passwordhash from sec.users where login = 'ADMIN'"), "hash");
+    EXPECT_NO_THROW(
+        database.execute("insert into KVXRPeriod (Date1, Date2, XRType) values ('2040-01-01', '2040-01-31', 'TAX')"));
 }
 
 TEST(Installer, RefusesANewerDatabaseAndOneThatCannotBeReached) {
