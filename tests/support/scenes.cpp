@@ -1,5 +1,6 @@
 #include "support/scenes.h"
 
+#include "ruzol/period/rate_picker.h"
 #include "ruzol/ruzol.h"
 #include "wemba/tables.h"
 
@@ -44,6 +45,7 @@ void fillBuffers(Kind kind) {
     for (FileManager* table : ThreadTables())
         table->FetchBy({});
     KVP.Fetch(GLO.CURRENTPERIOD);
+    JournalDate = KVP.EndDate;
     FAI.Fetch("MCH0003");
     FAIA.Fetch(FAI.FA_ID, 1);
     FAB.Fetch(FAI.FA_ID, 1);

@@ -33,8 +33,7 @@ protected:
 
     void arrangeWith(const std::vector<Item>& furtherFields) {
         arrange(column(purpose, form(period), advice,
-                       form(cells(fromDate, toDate), cells(fromType, toType), cells(fromEntity, toEntity),
-                            cells(fromNo, toNo), furtherFields),
+                       form(fromDate, toDate, fromType, toType, fromEntity, toEntity, fromNo, toNo, furtherFields),
                        progress, buttons(ok, cancel)));
     }
 };
