@@ -7,10 +7,12 @@ CREATE SCHEMA bench;
 CREATE PROCEDURE bench.add_assets(p_first integer, p_count integer, p_period integer)
 LANGUAGE sql SET session_replication_role = replica SET work_mem = '256MB' AS $$
   WITH items AS (
-    INSERT INTO dba.FA_Item (FA_ID, Description, EntityID, CategoryID, GLGroupID, GroupID, DeptID, LocationID, UnitID,
-                             AgeInMo, AgeInMoTax, DeprMtd, DeprMtdTax, Annualized, Depreciate, FV_Comm1, FV_Comm2,
-                             Date_To_FA, Added, Qty, AddedQty, Date_Added, Date_Acquired, OrgCurrencyID, OriginalPrice)
-    SELECT 'A' || lpad(n::text, 8, '0'), 'Asset ' || left(md5(n::text), 12), (ARRAY['MFG', 'MFG', 'TRD'])[n % 3 + 1],
+    INSERT INTO dba.FA_Item (FA_ID, AlternateID, Description, EntityID, CategoryID, GLGroupID, GroupID, DeptID,
+                             LocationID, UnitID, AgeInMo, AgeInMoTax, DeprMtd, DeprMtdTax, Annualized, Depreciate,
+                             FV_Comm1, FV_Comm2, Date_To_FA, Added, Qty, AddedQty, Date_Added, Date_Acquired,
+                             OrgCurrencyID, OriginalPrice)
+    SELECT 'A' || lpad(n::text, 8, '0'), 'TAG-' || n, 'Asset ' || left(md5(n::text), 12),
+           (ARRAY['MFG', 'MFG', 'TRD'])[n % 3 + 1],
            (ARRAY['BUILD', 'FURN', 'IT', 'MACHINE', 'VEHICLE'])[n % 5 + 1],
            (ARRAY['BUILD', 'OFFICE', 'OFFICE', 'MACHINE', 'VEHICLE'])[n % 5 + 1],
            (ARRAY['FACIL', 'LINE', 'LOGIS', 'OFFICE'])[n % 4 + 1],
@@ -36,6 +38,15 @@ LANGUAGE sql SET session_replication_role = replica SET work_mem = '256MB' AS $$
   )
   INSERT INTO dba.FA_Balance (FA_ID, PeriodID, Qty, Addition1, Addition2, AdditionTax1, AdditionTax2)
   SELECT FA_ID, PeriodID, Qty, NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax FROM additions
+$$;
+
+-- Assets that have no addition yet.
+CREATE PROCEDURE bench.register_assets(p_count integer)
+LANGUAGE sql AS $$
+  INSERT INTO dba.FA_Item (FA_ID, Description, EntityID, CategoryID, GLGroupID, GroupID, DeptID, LocationID,
+                           AgeInMo, AgeInMoTax, DeprMtd, DeprMtdTax)
+  SELECT 'N' || lpad(n::text, 8, '0'), 'New asset', 'MFG', 'IT', 'OFFICE', 'OFFICE', 'FIN', 'HQ-1', 36, 36, '1', '1'
+  FROM generate_series(1, p_count) n
 $$;
 
 CREATE PROCEDURE bench.post_unchecked(p_period integer)

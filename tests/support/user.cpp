@@ -135,6 +135,10 @@ void User::clickHeader(const std::string& header, const std::string& list) {
     send({Input::Kind::Sort, 0, reach(list), columnOf(header, list)});
 }
 
+void User::scroll(int direction, const std::string& list) {
+    send({Input::Kind::Scroll, 0, reach(list), direction});
+}
+
 void User::key(Key key) {
     send({.kind = Input::Kind::Key, .key = key});
 }

@@ -38,6 +38,8 @@ public:
     /// In a lookup: clicks that row and presses Select.
     void pick(const std::string& cell);
     void clickHeader(const std::string& header, const std::string& list = "?LIST");
+    /// Scrolls a list to the end (1) or the start (-1) of the rows that it holds.
+    void scroll(int direction, const std::string& list = "?LIST");
     void key(Key key);
     void toolbar(Command command);
     void send(runtime::Input input);

@@ -23,7 +23,7 @@ TEST_F(LongList, ScrollsThroughEveryRowInAnyOrderHoldingOnlyAFew) {
     for (const char* header : {"Description", "Cost Center", "Cost Center"}) {
         user.clickHeader(header);
         std::set<std::string> seen;
-        for (bool more = true; more; user.send({Input::Kind::Scroll, 0, user.frame().focus, 1})) {
+        for (bool more = true; more; user.scroll(1)) {
             const auto ids = user.column("Department ID");
             seen.insert(ids.begin(), ids.end());
             more = user.control("?LIST").list.moreAfter;

@@ -1,4 +1,5 @@
 #include "small_company.h"
+#include "support/audit.h"
 
 namespace kestrova::test {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(BatchWindows, UnpostWhatTheLedgerHasNotPostedEvenAfterDepreciation) {
     EXPECT_EQ(user.answer(), (Box{"2 Journal(s) unposted successfully.|1 Journal(s) failed to be unposted.",
                                   "FA Unpost from GL", IconInfo}));
     EXPECT_THAT(posted(), ElementsAre("A2", "SHOP"));
+    EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
 
     EXPECT_EQ(post(), (Box{"Cannot post because this period already calculate depreciation. "
                            "Depreciation in this period must be cancelled first.",

@@ -1,4 +1,5 @@
 #include "small_company.h"
+#include "support/audit.h"
 #include "wemba/services.h"
 
 namespace kestrova::test {
@@ -53,6 +54,7 @@ TEST_F(PeriodEnd, TakesTwoMonthsThroughTheWindows) {
     }
     EXPECT_EQ(statuses(), "220");
     EXPECT_THAT(ledger(), ElementsAre("MFG-1490|-36000", "MFG-1520|36000", "MFG-1620|-1386.67", "MFG-6100|1386.67"));
+    EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
     EXPECT_TRUE(user.finished());
     EXPECT_EQ(CountedWindows(), 0);
 }
