@@ -1,5 +1,6 @@
 // Opening and saving the forms of an asset and of an addition.
 #include "measuring.h"
+#include "sql/session.h"
 #include "wemba/window_manager.h"
 
 namespace kestrova::bench {
@@ -16,6 +17,13 @@ struct Form {
 
 void changeAsset(User& user, int number) {
     user.enter("?FAI:ALTERNATEID", fmt::format("NEW-{}", number));
+}
+
+void enterAddition(User& user, int number) {
+    user.choose("?FATRTYPE", "Purchase");
+    user.enter("?FAT:FA_ID", fmt::format("N{:08}", number));
+    user.choose("?CURRENCYID", "GBP");
+    user.enter("?FAT:NETAMT", "1000");
 }
 
 /// The times to open and to save.
@@ -38,13 +46,16 @@ std::pair<double, double> timesOn(const Form& form, const std::string& company) 
             throw std::runtime_error(form.name + " was not saved");
         return time;
     });
+    // Additions that wait for approval would keep the period from being depreciated.
+    sql::run("update FA_Trans set Void_ = 1 where Approved = 0 and Void_ = 0");
     return {opening, saving};
 }
 
 } // namespace
 
 void measureForms(const Companies& companies) {
-    for (const Form& form : {Form{"asset form", TFAITEM, "?CHANGE", changeAsset}}) {
+    for (const Form& form : {Form{"asset form", TFAITEM, "?CHANGE", changeAsset},
+                             {"addition form", TFA_ADDITION, "?INSERT", enterAddition}}) {
         const auto small = timesOn(form, companies.small);
         const auto large = timesOn(form, companies.large);
         report(form.name + ": opening / with 1,000", large.first, small.first, 2);

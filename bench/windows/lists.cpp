@@ -140,9 +140,9 @@ void measureMemory(const Companies& companies) {
 }
 
 void measureLists(const Companies& companies) {
-    for (const Subject& subject : {AssetList, AdditionLookup, DisposalLookup, TransferLookup})
+    for (const Subject& subject : {AssetList, AdditionLookup, DisposalLookup, TransferLookup, AdditionList})
         measureOpeningAndPaging(subject, companies);
-    for (const Subject& subject : {AssetList, DisposalLookup})
+    for (const Subject& subject : {AssetList, DisposalLookup, AdditionList})
         measureSortingAndSearching(subject, companies.large);
 }
 

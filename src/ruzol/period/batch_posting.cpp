@@ -111,15 +111,16 @@ private:
             return true;
         for (auto* date : {&w.fromDate, &w.toDate})
             if (!InPeriod(date->value))
-                return Refuse(*date, {fmt::format("Date must be in {} until {} for this period", Shown(KVP.StartDate),
-                                                  Shown(KVP.EndDate)),
-                                      "Warning", IconError});
+                return RefuseAt(*date,
+                                fmt::format("Date must be in {} until {} for this period", Shown(KVP.StartDate),
+                                            Shown(KVP.EndDate)),
+                                IconError);
         return true;
     }
 
     bool RangesAreInOrder() {
         const auto inOrder = [this](const BoundControl& from, BoundControl& to, const std::string& refusal) {
-            return from.variable() <= to.variable() || Refuse(to, {refusal});
+            return from.variable() <= to.variable() || RefuseAt(to, refusal, IconWarning);
         };
         return inOrder(w.fromDate, w.toDate, "To Date must be later than or equal with From Date") &&
                inOrder(w.fromType, w.toType, "To Type must be greater than or equal with From Type") &&
@@ -127,8 +128,8 @@ private:
                inOrder(w.fromNo, w.toNo, "To No must be greater than or equal with From No");
     }
 
-    bool Refuse(Control& field, const Notice& refusal) {
-        refusal.Show();
+    bool RefuseAt(Control& field, const std::string& refusal, MessageIcon icon) {
+        Message(refusal, "Warning", icon);
         w.select(field);
         return false;
     }
@@ -146,8 +147,8 @@ public:
 private:
     Level RunBatch() override {
         if (Blocked(PeriodHasDepreciation(period, OnError::Box("Check depreciation in this period = ")),
-                    {"Cannot post because this period already calculate depreciation. "
-                     "Depreciation in this period must be cancelled first."}))
+                    "Cannot post because this period already calculate depreciation. "
+                    "Depreciation in this period must be cancelled first."))
             return Level::Stop;
         const sql::Fragment unposted{"a.Void_ = 0 and a.Approved = 1 and a.Posted = 0"};
         const auto waiting = Count(unposted, OnError::Stop());

@@ -13,7 +13,7 @@ constexpr int ClosedPermanently = 2;
 
 /// Whether the query finds something, which is then refused in these words, or fails.
 bool Finds(const std::string& query, const std::string& refusal) {
-    return Blocked(Probe(query, OnError::Box()), {refusal, "Failed", IconError});
+    return Blocked(Probe(query, OnError::Box()), refusal, "Failed", IconError);
 }
 
 /// What keeps a period from being closed. Each check shows its own refusal or failure, and then gives true.

@@ -17,7 +17,7 @@ public:
 
 private:
     Level Prepare() override {
-        const bool refused = UsesFAModule() && Blocked(IsClosed(), {"Cannot calculate depreciation in closed period"});
+        const bool refused = UsesFAModule() && Blocked(IsClosed(), "Cannot calculate depreciation in closed period");
         return refused ? Level::Stop : Level::Proceed;
     }
 
@@ -75,10 +75,10 @@ private:
             return Level::Stop;
         const Progress progress(w, w.progress, "Processing... Please Wait...");
         if (Blocked(HasUnpostedTransactions(),
-                    {"Cannot calculate depreciation for this period because one or more transactions are not posted"}))
+                    "Cannot calculate depreciation for this period because one or more transactions are not posted"))
             return Level::Stop;
-        if (Blocked(HasPostedJournals(), {"Cannot calculate depreciation for this period because depreciation journals "
-                                          "have been posted. Depreciation journals must be unposted first."}))
+        if (Blocked(HasPostedJournals(), "Cannot calculate depreciation for this period because depreciation journals "
+                                         "have been posted. Depreciation journals must be unposted first."))
             return GiveUp();
         return Conclude(sql::format("NORESULTCALL DBA.FA_CalculateDepr({}, {}, {}, {}, {}, {}, {}, {})",
                                     GLO.CURRENTSITEID, period, w.date.value, w.journalType.value, w.batch.value,
@@ -126,18 +126,17 @@ public:
 
 private:
     Level Cancel() {
-        if (Blocked(NextPeriodHasDepreciation(period),
-                    Because("depreciation in the next period have been calculated. "
-                            "Depreciation in the next period must be cancelled first.")) ||
-            Blocked(HasPostedJournals(), Because("depreciation journal already posted")))
+        if (Prevents(NextPeriodHasDepreciation(period), "depreciation in the next period have been calculated. "
+                                                        "Depreciation in the next period must be cancelled first.") ||
+            Prevents(HasPostedJournals(), "depreciation journal already posted"))
             return GiveUp();
         const Progress progress(w, w.progress, "Processing... Please wait...");
         return Conclude(sql::format("NORESULTCALL DBA.FA_CancelDepr({})", period),
                         OnError::Box("Cancel Depreciation = "), "Process Done", "Cancel Depreciation");
     }
 
-    static Notice Because(const std::string& reason) {
-        return {"Cannot cancel depreciation for this period because " + reason, "Cancel Depreciation"};
+    static bool Prevents(Answer obstacle, const std::string& reason) {
+        return Blocked(obstacle, "Cannot cancel depreciation for this period because " + reason, "Cancel Depreciation");
     }
 
     Answer HasPostedJournals() const {

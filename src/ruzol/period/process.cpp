@@ -1,13 +1,13 @@
 #include "ruzol/period/process.h"
 
+#include "ruzol/transactions/refusals.h"
+
 #include <algorithm>
 
 namespace kestrova::ruzol {
 
-bool Blocked(Answer obstacle, const Notice& refusal) {
-    if (obstacle == Answer::Yes)
-        refusal.Show();
-    return obstacle != Answer::No;
+bool Blocked(Answer obstacle, const std::string& refusal, const std::string& caption, MessageIcon icon) {
+    return !RefuseIf(obstacle, refusal, caption, icon);
 }
 
 bool InPeriod(Date date) {

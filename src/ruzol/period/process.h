@@ -7,17 +7,9 @@
 
 namespace kestrova::ruzol {
 
-/// A message box with an OK button.
-struct Notice {
-    std::string text;
-    std::string caption = "Warning";
-    MessageIcon icon = IconWarning;
-
-    void Show() const { Message(text, caption, icon); }
-};
-
 /// Whether a process must not run: the obstacle is there, and the refusal is shown, or asking for it has failed.
-bool Blocked(Answer obstacle, const Notice& refusal);
+bool Blocked(Answer obstacle, const std::string& refusal, const std::string& caption = "Warning",
+             MessageIcon icon = IconWarning);
 
 /// Whether the date lies in the period that was read into KVP.
 bool InPeriod(Date date);
