@@ -23,6 +23,13 @@ std::string lastMessage(const PGconn* handle) {
     return message;
 }
 
+std::vector<const char*> pointersTo(const Parameters& parameters) {
+    std::vector<const char*> values;
+    for (const auto& parameter : parameters)
+        values.push_back(parameter ? parameter->c_str() : nullptr);
+    return values;
+}
+
 } // namespace
 
 Result::Result(pg_result* result) : result_(result, PQclear) {}
@@ -59,11 +66,21 @@ void Connection::logOnAs(std::string user, std::string password) {
 }
 
 Result Connection::execute(const std::string& statement, const Parameters& parameters) {
-    std::vector<const char*> values;
-    for (const auto& parameter : parameters)
-        values.push_back(parameter ? parameter->c_str() : nullptr);
+    const std::vector<const char*> values = pointersTo(parameters);
     return checked(PQexecParams(connected(), statement.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
                                 nullptr, nullptr, 0));
+}
+
+Result Connection::executePrepared(const std::string& statement, const Parameters& parameters) {
+    pg_conn* const handle = connected();
+    if (!prepared_.contains(statement)) {
+        const std::string name = std::to_string(prepared_.size());
+        checked(PQprepare(handle, name.c_str(), statement.c_str(), 0, nullptr));
+        prepared_.emplace(statement, name);
+    }
+    const std::vector<const char*> values = pointersTo(parameters);
+    return checked(PQexecPrepared(handle, prepared_.at(statement).c_str(), static_cast<int>(values.size()),
+                                  values.data(), nullptr, nullptr, 0));
 }
 
 void Connection::executeScript(const std::string& statements) {
@@ -82,6 +99,7 @@ pg_conn* Connection::connected() {
     if (PQstatus(handle.get()) != CONNECTION_OK)
         throw Error("The database cannot be reached: " + lastMessage(handle.get()));
     handle_ = std::move(handle);
+    prepared_.clear();
     executeScript(SessionSettings);
     executeScript(onConnect_); // Apart, or its failure would roll the settings back.
     return handle_.get();

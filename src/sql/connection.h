@@ -2,6 +2,7 @@
 
 #include "runtime/value.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -59,6 +60,9 @@ public:
 
     /// Runs one statement of PostgreSQL's own SQL.
     Result execute(const std::string& statement, const Parameters& parameters = {});
+    /// The same for one that is sent again and again and takes longer to plan than to run. The server keeps its plan
+    /// for as long as the connection lasts, so its text must hold no values.
+    Result executePrepared(const std::string& statement, const Parameters& parameters);
     /// Runs several statements, such as a whole file. They are one transaction unless they say otherwise.
     void executeScript(const std::string& statements);
 
@@ -71,6 +75,8 @@ private:
     std::string user_;
     std::string password_;
     std::shared_ptr<pg_conn> handle_;
+    /// The names under which the server knows the prepared statements.
+    std::map<std::string, std::string> prepared_;
 };
 
 /// Rolls back unless it is committed.

@@ -59,11 +59,11 @@ std::optional<ListRow> ListReader::FindNearest() const {
 
 bool ListReader::Load(const ListRow& row) const {
     std::string condition = "true";
-    std::size_t place = 1;
-    for (const Variable& field : view.RowKey())
-        condition += fmt::format(" and {} = {}", view.SortExpression(field), sql::literal(row.position[place++]));
-    const sql::Result answer = sql::session().execute(
-        fmt::format("select {} from {} where {}", view.AllExpressions(), view.From(), condition));
+    for (int place = 0; const Variable& field : view.RowKey())
+        condition += fmt::format(" and {} = ${}", view.SortExpression(field), ++place);
+    const sql::Result answer = sql::session().executePrepared(
+        fmt::format("select {} from {} where {}", view.AllExpressions(), view.From(), condition),
+        {row.position.begin() + 1, row.position.end()});
     if (!answer.empty())
         view.Load(answer, 0);
     return !answer.empty();

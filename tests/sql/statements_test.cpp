@@ -42,10 +42,12 @@ TEST(Connection, ReportsItsLossOnceAndThenConnectsAgain) {
     Connection connection(database.target());
     Transaction transaction(connection);
     const std::string process = connection.execute("select pg_backend_pid()").first();
+    connection.executePrepared("select 1 + $1", {"1"});
     database.execute("select pg_terminate_backend(" + process + ", 10000)");
 
     EXPECT_THROW(connection.execute("select 1"), Error);
     EXPECT_EQ(connection.execute("select 1").first(), "1");
+    EXPECT_EQ(connection.executePrepared("select 1 + $1", {"2"}).first(), "3");
     EXPECT_THROW(transaction.commit(), Error);
 }
 
