@@ -39,13 +39,15 @@ protected:
 
     /// The login's transactions within the ranges that are in that state; nothing after a failure.
     std::optional<int> Count(const sql::Fragment& state, const OnError& onError) const {
+        // The dates have been held against the period if it could be read. Naming it spares reading all the others.
+        const sql::Fragment ofPeriod{KVP.Stored() ? sql::format("a.PeriodID = {}", period) : "true"};
         const std::string query =
             sql::format("select count(*) from DBA.FA_Trans as a join DBA.FA_TRType as b on a.TrType = b.TrType "
                         "where a.TrDate between {} and {} and a.TrType between {} and {} and a.TrNo between {} and {} "
-                        "and a.EntityID between {} and {} and {} "
+                        "and a.EntityID between {} and {} and {} and {} "
                         "and b.TransCode <> 20 and DBA.KV_CheckTrType('FA', b.TransCode, {}, b.TrType) = 1",
                         w.fromDate.value, w.toDate.value, w.fromType.value, w.toType.value, w.fromNo.value,
-                        w.toNo.value, w.fromEntity.value, w.toEntity.value, state, GLO.CURRENTLOGIN);
+                        w.toNo.value, w.fromEntity.value, w.toEntity.value, ofPeriod, state, GLO.CURRENTLOGIN);
         return SqlPassThrough(DUM.ResultLong, query, onError) ? std::optional(DUM.ResultLong.get()) : std::nullopt;
     }
 

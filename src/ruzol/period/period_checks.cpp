@@ -5,10 +5,9 @@
 namespace kestrova::ruzol {
 
 Answer PeriodHasDepreciation(int periodId, const OnError& onError) {
-    return Probe(sql::format("select 1 where exists(select * from DBA.FA_Balance where "
-                             "((Depr1 <> 0 and Depr1 is not null) or (DeprTax1 <> 0 and DeprTax1 is not null) or "
-                             "(Depr2 <> 0 and Depr2 is not null) or (DeprTax2 <> 0 and DeprTax2 is not null)) "
-                             "and PeriodID = {})",
+    // Asked with min, because exists tempts the server to scan all periods' balances in the hope of an early hit.
+    return Probe(sql::format("select 1 where {0} = (select min(PeriodID) from DBA.FA_Balance where PeriodID >= {0} "
+                             "and (Depr1 <> 0 or Depr2 <> 0 or DeprTax1 <> 0 or DeprTax2 <> 0))",
                              periodId),
                  onError);
 }
