@@ -83,8 +83,8 @@ void measureOpeningAndPaging(const Subject& subject, const Companies& companies)
 void measureAgainstBare(const std::string& what, const Call& prepare, const Call& action) {
     double window = std::numeric_limits<double>::max();
     double bare = window;
-    // A slow query varies little, and is tried only twice.
-    for (int attempts = 0; attempts < 2 || (attempts < 25 && attempts * window < 0.5); ++attempts) {
+    // A slow query varies little, so the tries end once they have taken two seconds.
+    for (int tries = 0; tries < 25 && tries * window < 2; ++tries) {
         prepare();
         const Statements statements;
         window = std::min(window, seconds(action));

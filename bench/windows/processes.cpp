@@ -21,8 +21,8 @@ const Step Calculate{"calculating depreciation",
                      {{"?JOURNALTYPEDESC", "Depreciation journal"}, {"?BATCHDESC", "Depreciation"}}};
 const Step Cancel{"cancelling depreciation", FFACANCELDEPR, "?PROCESS"};
 const Step Transfer{"transferring balances", FFATRANSFERBALANCE, "?PROCESS"};
-const Step Close{"closing the period", FACREATE_CLOSEPERIOD, "?CLOSE"};
-const Step Reopen{"reopening the period", FACREATE_REOPENPERIOD, "?OK"};
+const Step Close{"closing", FACREATE_CLOSEPERIOD, "?CLOSE"};
+const Step Reopen{"reopening", FACREATE_REOPENPERIOD, "?OK"};
 
 struct Times {
     /// From the press of the button to the box that tells of success.
@@ -47,9 +47,9 @@ Times take(const Step& step) {
     return times;
 }
 
-void measure(const Step& step) {
+void measure(const Step& step, const std::string& circumstance = {}) {
     const Times times = take(step);
-    report(step.name + ": the window / its routine", times.window, times.routines, 1.2);
+    report(step.name + circumstance + " / routine", times.window, times.routines, 1.2);
 }
 
 } // namespace
@@ -62,9 +62,11 @@ void measureProcesses(const std::string& company) {
     measure(Calculate);
     measure(Cancel);
     take(Calculate);
-    measure(Transfer);
-    measure(Close);
+    measure(Close, ", which also transfers the balances");
     measure(Reopen);
+    measure(Close, " after the transfer");
+    GLO.CURRENTPERIOD = 3;
+    measure(Transfer);
 }
 
 } // namespace kestrova::bench
