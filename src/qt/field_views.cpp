@@ -38,6 +38,18 @@ private:
     int width_;
 };
 
+class Edit : public Sized<QLineEdit> {
+public:
+    using Sized::Sized;
+
+private:
+    // The selection waits while the user is in another window. Going to another field withdraws it.
+    void focusOutEvent(QFocusEvent*) override {
+        QFocusEvent keepingSelection(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        Sized::focusOutEvent(&keepingSelection);
+    }
+};
+
 class EntryView : public ControlView {
 public:
     EntryView(const ControlState& state, QLineEdit* edit) : ControlView(edit), edit_(edit) {
@@ -164,7 +176,7 @@ void shade(QWidget& field, bool readOnly) {
 }
 
 std::unique_ptr<ControlView> entryView(const ControlState& state, QWidget* parent) {
-    return std::make_unique<EntryView>(state, new Sized<QLineEdit>(state.characters, 12, parent));
+    return std::make_unique<EntryView>(state, new Edit(state.characters, 12, parent));
 }
 
 std::unique_ptr<ControlView> textBoxView(const ControlState& state, QWidget* parent) {

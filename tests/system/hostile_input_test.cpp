@@ -2,6 +2,7 @@
 #include "support/audit.h"
 #include "support/scenes.h"
 #include "support/window_test.h"
+#include "wemba/window_manager.h"
 
 #include <random>
 
@@ -56,35 +57,52 @@ struct HostileUser : WindowTest, testing::WithParamInterface<unsigned> {
 struct EveryEntry : HostileUser {
     static constexpr unsigned Shares = 8;
 
-    void backTo(int window) {
-        while (!user.finished() && user.frame().window != window)
-            if (!answerDialog(true))
-                user.key(Key::Escape);
+    /// The window opens again whenever it is closed, which is much quicker than connecting anew.
+    void keepOpen(const Scene& scene) {
+        user.open([&scene] {
+            while (true)
+                WindowManager::Perform(scene.requests.front(), scene.open);
+        });
+    }
+
+    int mainWindow() const { return user.screen().frames.front().window; }
+
+    void backOut() {
+        if (!answerDialog(true))
+            user.key(Key::Escape);
     }
 
     /// Types the text into the entry, and has the window's default button act on whatever became of it.
-    void attack(const Scene& scene, const std::string& entry, const std::string& text) {
-        SCOPED_TRACE(fmt::format("{} {} {}", scene.name, entry, left(text, 40)));
-        user.open(scene.open, scene.requests.front());
-        if (user.boxIsOpen() || !user.visible(entry) || !user.enabled(entry))
-            return void(answerDialog(false));
-        const int window = user.frame().window;
+    void attack(const std::string& entry, const std::string& text) {
+        const int window = mainWindow();
         user.enter(entry, text);
-        backTo(window);
+        while (mainWindow() == window && user.frame().window != window)
+            backOut();
         if (user.frame().hint.empty() && user.frame().controls.at(user.frame().focus).kind != ControlKind::Button)
             user.key(Key::Enter);
-        backTo(window);
+        while (mainWindow() == window)
+            backOut();
+    }
+
+    bool takesText(const std::string& name) const {
+        if (user.boxIsOpen())
+            return false;
+        const ControlState& control = user.control(name);
+        return (control.kind == ControlKind::Entry || control.kind == ControlKind::TextBox) && control.visible &&
+               control.enabled && !control.readOnly;
     }
 };
 
 TEST_P(EveryEntry, TakesHostileText) {
     for (std::size_t place = GetParam(); place < scenes().size(); place += Shares) {
-        const Scene& scene = scenes()[place];
-        user.open(scene.open, scene.requests.front());
-        for (const ControlState& control : std::vector(user.frame().controls))
-            if ((control.kind == ControlKind::Entry || control.kind == ControlKind::TextBox) && !control.readOnly)
-                for (const std::string& text : HostileTexts)
-                    attack(scene, control.name, text);
+        keepOpen(scenes()[place]);
+        for (const ControlState& control : std::vector(user.frame().controls)) {
+            for (const std::string& text : HostileTexts) {
+                SCOPED_TRACE(fmt::format("{} {} {}", scenes()[place].name, control.name, left(text, 40)));
+                if (takesText(control.name))
+                    attack(control.name, text);
+            }
+        }
     }
 }
 
