@@ -8,18 +8,23 @@
 namespace kestrova::ruzol {
 namespace {
 
+/// Under a partial rule a disposal takes effect before all its approvers have come. What it has taken from the asset
+/// must not be held against the rest.
+bool HasTakenEffect() {
+    return FAT.Approved == 1;
+}
+
 class DisposalList : public TransactionBrowse {
 public:
     using TransactionBrowse::TransactionBrowse;
 
 private:
     bool MayApprove() override {
-        return HasUndisposedAssetToApprove(
-                   "Cannot approve because this item has been disposed by a previous transaction") &&
-               FAT.Update();
+        constexpr auto refusal = "Cannot approve because this item has been disposed by a previous transaction";
+        return (HasTakenEffect() || HasUndisposedAssetToApprove(refusal)) && FAT.Update();
     }
 
-    bool MayApproveInTurn() override { return AssetHoldsQuantity(OnError::Stop()); }
+    bool MayApproveInTurn() override { return HasTakenEffect() || AssetHoldsQuantity(OnError::Stop()); }
 };
 
 /// A disposal is approved on the book value of the whole asset, however much of it goes.
@@ -41,7 +46,7 @@ public:
     explicit DisposalForm(DisposalWindow& w) : AssetTransactionForm(Disposal, w, 0), w_(w) {
         RereadRightsOn(w.asset);
         LockWhenApproved({w.quantity});
-        OnAccepted(w.assetLookup, [this] { PickAsset(); });
+        AddLookup(w.assetLookup, FAI.FA_ID, [this] { PickAsset(); });
         OnEdited(w.asset, [this] { return TakeAsset(); });
         OnAccepted(w.asset, [this] {
             DisposalBookValue();
@@ -60,19 +65,21 @@ private:
 
     /// The dispose value is only shown in the company's currencies.
     bool ConvertAmount() override {
-        return Convert(Disposal, {{w_.value1.value, "DispVal1", FAT.XRPeriod, FAT.CurrencyID, GLO.CCY1, FAT.NetAmt},
-                                  {w_.value2.value, "DispVal2", FAT.XRPeriod, FAT.CurrencyID, GLO.CCY2, FAT.NetAmt}});
+        return Convert(Disposal, {{w_.dispVal1.value, "DispVal1", FAT.XRPeriod, FAT.CurrencyID, GLO.CCY1, FAT.NetAmt},
+                                  {w_.dispVal2.value, "DispVal2", FAT.XRPeriod, FAT.CurrencyID, GLO.CCY2, FAT.NetAmt}});
     }
 
-    /// The entry is accepted after a cancelled lookup too, and the quantity that was typed must survive that.
+    /// The entry is accepted after a cancelled lookup too, which must leave the asset and its quantity alone.
     void PickAsset() {
-        const bool picked = Lookup(FAT.FA_ID, FAI.FA_ID, SELECTFAITEMDISP);
-        keepQuantity_ = !picked && FAT.FA_ID == chosenAsset_;
+        SELECTFAITEMDISP();
+        assetWasLeftAlone_ = GlobalResponse != ResponseCompleted && FAT.FA_ID == chosenAsset_;
     }
 
     Level TakeAsset() {
+        if (std::exchange(assetWasLeftAlone_, false))
+            return Level::Stop;
         const Level level = RequireUndepreciatedAsset();
-        if (!std::exchange(keepQuantity_, false) && !FAT.FA_ID.blank())
+        if (!FAT.FA_ID.blank())
             FAT.Qty = ItemQty();
         chosenAsset_ = FAT.FA_ID;
         return level;
@@ -89,13 +96,15 @@ private:
     }
 
     bool MayApprove(Approving) override {
-        return HasUndisposedAssetToApprove(
-                   "Cannot approve transaction because this item has been disposed by previous transaction") &&
-               Store();
+        constexpr auto refusal =
+            "Cannot approve transaction because this item has been disposed by previous transaction";
+        return (HasTakenEffect() || HasUndisposedAssetToApprove(refusal)) && Store();
     }
 
     /// Asks the database too, since another disposal may have lowered the quantity while the form was open.
     bool MayApproveInTurn(Approving how) override {
+        if (HasTakenEffect())
+            return true;
         const bool onTab = how == Approving::OnTab;
         if (FAT.Qty > 0 && FAT.Qty <= ItemQty())
             return AssetHoldsQuantity(onTab ? OnError::Box() : OnError::Stop());
@@ -108,7 +117,7 @@ private:
 
     DisposalWindow& w_;
     std::string chosenAsset_;
-    bool keepQuantity_ = false;
+    bool assetWasLeftAlone_ = false;
 };
 
 } // namespace

@@ -51,6 +51,14 @@ std::array<Move, 3> Moves() {
              {FAT.XferCaretaker_, FAT.OldCaretakerID, FAT.NewCaretakerID, FAI.CaretakerID, "Caretaker ID"}}};
 }
 
+std::string TypeSiteID() {
+    return FAT2.SiteID;
+}
+
+bool LocationIsOfOtherSite() {
+    return GLO.FAFILTERFALOCATIONBYSITEID == 1 && (TypeSiteID().empty() || FAL.SiteID != TypeSiteID());
+}
+
 std::optional<Decimal> TransferBookValue() {
     const std::string sum = sql::format(
         "select sum(fb.BeginValue1 - fb.AccDepr1 + fb.Addition1 + fb.AdjDB1 - fb.AdjCR1 - fb.Depr1)"

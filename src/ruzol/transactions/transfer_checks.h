@@ -25,6 +25,11 @@ struct Move {
 /// Department, location and caretaker.
 std::array<Move, 3> Moves();
 
+/// The site of the transfer's type, which is in FAT2. Blank until a type is chosen.
+std::string TypeSiteID();
+/// Whether the setting that keeps locations to their site rules out the location in FAL.
+bool LocationIsOfOtherSite();
+
 /// The commercial book value of the line assets in company currency 1, by which the approvers are chosen. Nothing when
 /// the database fails.
 std::optional<runtime::Decimal> TransferBookValue();

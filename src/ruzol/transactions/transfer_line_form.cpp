@@ -12,9 +12,9 @@ namespace {
 
 bool InServiceOnTransferDate() {
     const std::string inService =
-        sql::format("select 1 where exists(select * from DBA.FA_Item i join DBA.FA_Trans t on (t.FA_ID = i.FA_ID) "
-                    "where i.FA_ID = {}"
-                    " and i.Disposed = 0 and i.Added = 1 and t.Transcode = 1 and t.Approved = 1 and t.TrDate <= {})",
+        sql::format("select 1 where exists(select * from DBA.FA_Item i join DBA.FA_Trans t on (t.FA_ID = i.FA_ID)"
+                    " where i.FA_ID = {} and i.Disposed = 0 and i.Added = 1"
+                    " and t.Transcode = 1 and t.Approved = 1 and t.TrDate <= {})",
                     FAT4.FA_ID, FAT.TrDate);
     return Probe(inService, OnError::Ignore()) == Answer::Yes;
 }
@@ -24,7 +24,7 @@ bool HasOldValue(const Move& move) {
 }
 
 bool StandsAtOtherSite() {
-    return GLO.FAFILTERFALOCATIONBYSITEID == 1 && FAL.Fetch(FAI.LocationID) && FAL.SiteID != FAT2.SiteID;
+    return FAL.Fetch(FAI.LocationID) && LocationIsOfOtherSite();
 }
 
 /// Leaves the asset in FAI.
@@ -42,7 +42,7 @@ public:
         rights_.Hides("Additional Remarks", w.remarksTab);
         Prime(FAT4.SiteID, FAT.SiteID);
         Prime(FAT4.Sys, FAT.Sys);
-        AddLookup(w.assetLookup, FAI.FA_ID, [] { SELECTFAITEMTRF(FAT.TrDate, FAT2.SiteID); });
+        AddLookup(w.assetLookup, FAI.FA_ID, [] { SELECTFAITEMTRF(FAT.TrDate, TypeSiteID()); });
         OnEdited(w.asset, [this] { return LineAssetCheck(); });
         OnAccepted(w.remarks.update.insert, [this] { return StoreForRemarks(); });
         Require({w.asset});

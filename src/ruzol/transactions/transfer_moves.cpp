@@ -3,6 +3,7 @@
 #include "ruzol/register/caretaker_filter.h"
 #include "ruzol/ruzol.h"
 #include "ruzol/transactions/approval.h"
+#include "ruzol/transactions/transfer_checks.h"
 
 namespace kestrova::ruzol {
 namespace {
@@ -12,8 +13,7 @@ bool FetchDepartment(const std::string& id) {
 }
 
 bool FetchLocationOfSite(const std::string& id) {
-    return FAL.Fetch(id) &&
-           (GLO.FAFILTERFALOCATIONBYSITEID != 1 || (!FAT2.SiteID.blank() && FAL.SiteID == FAT2.SiteID));
+    return FAL.Fetch(id) && !LocationIsOfOtherSite();
 }
 
 bool FetchCaretakerOfEntity(const std::string& id) {
@@ -37,7 +37,7 @@ void FollowBox(MoveControls& move) {
 TransferMoves::TransferMoves(WindowManager& form, TransferWindow& w, std::function<void()> onSourceChange)
     : form_(form), w_(w), onSourceChange_(std::move(onSourceChange)),
       kinds_{{{w.department, FAD, FAD.DeptID, FAD.Description, SELECTFADEPT, FetchDepartment},
-              {w.location, FAL, FAL.LocationID, FAL.Description, [] { SELECTFALOCATION(FAT2.SiteID); },
+              {w.location, FAL, FAL.LocationID, FAL.Description, [] { SELECTFALOCATION(TypeSiteID()); },
                FetchLocationOfSite},
               {w.caretaker, KVEM, KVEM.EmployeeID, KVEM.EmpName, [] { SELECTKVEMPLOYEE(FAT.EntityID); },
                FetchCaretakerOfEntity}}} {

@@ -76,15 +76,15 @@ struct DisposalWindow : AssetTransactionWindow {
     Tab bookValueTab{"?BOOKVALUE:TAB", "Book Value"};
     Entry quantity{FAT.Qty, "Quantity:", "@n10.2"};
     Display code1{GLO.CCY1, "", "@s3", {.name = "?GLO:CCY1:3"}};
-    Local<Display, Decimal> value1{"?DISPVAL1", "", "@n-25.4"};
+    Local<Display, Decimal> dispVal1{"?DISPVAL1", "", "@n-25.4"};
     Display code2{GLO.CCY2, "", "@s3", {.name = "?GLO:CCY2:3"}};
-    Local<Display, Decimal> value2{"?DISPVAL2", "", "@n-25.4"};
+    Local<Display, Decimal> dispVal2{"?DISPVAL2", "", "@n-25.4"};
 
     DisposalWindow() : AssetTransactionWindow(Disposal, "@n25.4") {
         currency.setPrompt("Dispose Value:");
         arrangeTransaction({generalPage(), ratesPage(), bookValueTab(form(bookHeads(), companyAmounts.lines()))},
-                           assetGroup(form(assetLines(quantity), cells(currency, amount), cells(code1, value1),
-                                           cells(code2, value2))));
+                           assetGroup(form(assetLines(quantity), cells(currency, amount), cells(code1, dispVal1),
+                                           cells(code2, dispVal2))));
     }
 };
 

@@ -63,6 +63,10 @@ TEST_F(Disposals, NeedAnUndepreciatedAssetInService) {
     openDisposalOf("UNKNOWN");
     user.key(Key::Escape);
     EXPECT_EQ(user.text("?FAT:FA_ID") + user.text("?FAT:QTY"), "UNKNOWN0.00");
+    user.type("?FAT:FA_ID", "IT");
+    user.press("?FAT:FA_ID:CL");
+    user.key(Key::Escape);
+    ASSERT_EQ(user.title(), "New Disposal"); // The lookup that was left does not come back.
 
     // Not added, disposed of, and of another entity.
     for (const char* asset : {"MCH0010", "IT0004", "VEH0005"}) {
@@ -96,6 +100,23 @@ TEST_F(Disposals, AreNotApprovedForMoreThanTheAssetHolds) {
     pressApprovalOf("ADMIN");
     EXPECT_EQ(user.answer(), tooMany);
     EXPECT_EQ(newest("Approved"), "0");
+}
+
+TEST_F(Disposals, TakeFurtherApprovalsAfterTheOneThatWasEnough) {
+    GLO.FAIMMEDIATEAPPROVE = 1;
+    openDisposalOf("IT0006");
+    enterAmount("USD", "400");
+    user.press("?OK");
+    ASSERT_EQ(scanners(), "0|1|0");
+
+    openList(TFADISPOSAL, "IT0006", "ANNA");
+    user.press("?APPROVE");
+    openForm(TFADISPOSAL, "IT0006", "BEN");
+    pressApprovalOf("BEN");
+    EXPECT_EQ(user.text("?APPROVE"), "&Unapprove");
+    EXPECT_EQ(newest("(select sum(a.Approved) from FA_TransApproval a where a.Sys = FA_Trans.Sys)"), "3");
+    EXPECT_EQ(scanners(), "0|1|0");
+    expectSoundBooks();
 }
 
 TEST_F(Disposals, FollowAChangedAssetWithNewApproversAtOnce) {

@@ -1,4 +1,3 @@
-#include "support/audit.h"
 #include "transaction_test.h"
 
 namespace kestrova::test {
@@ -7,7 +6,7 @@ namespace {
 /// The sample's one transfer of this period waits for ADMIN. It moves FUR0001 and FUR0002 from ADMIN and HQ-1 to FIN
 /// and HQ-2.
 struct Transfers : TransactionTest {
-    ~Transfers() override { EXPECT_THAT(auditBooks(database.connection()), IsEmpty()); }
+    ~Transfers() override { expectSoundBooks(); }
 
     void beginMovingDepartment(const std::string& from, const std::string& to) {
         openNew(TFATRANSFER, "Transfer");
@@ -72,7 +71,7 @@ TEST_F(Transfers, MoveTheirAssetsWhenApprovedAndBackWhenUnapproved) {
     }
     user.press("?OK");
     EXPECT_THAT(newest("TrNo, Draft, Approved"), testing::MatchesRegex("TRF[0-9]+0002\\|0\\|0"));
-    const auto beforeApproval = snapshotOfBooks(database.connection());
+    const auto beforeApproval = books();
 
     user.press("?CHANGE");
     EXPECT_EQ(user.text("?LOC:NEWCAREDESC"), "Tomás Ferreira");
@@ -86,7 +85,7 @@ TEST_F(Transfers, MoveTheirAssetsWhenApprovedAndBackWhenUnapproved) {
     user.press("?CANCEL");
 
     pressApprovalOf("ADMIN");
-    EXPECT_EQ(snapshotOfBooks(database.connection()), beforeApproval);
+    EXPECT_EQ(books(), beforeApproval);
     EXPECT_TRUE(user.enabled("?FAT:NEWFALOC") && user.enabled("?INSERT:2"));
     EXPECT_FALSE(user.enabled("?FAT:XFERLOC_") || user.enabled("?FAT:OLDFALOC"));
 }
@@ -196,7 +195,7 @@ TEST_F(Transfers, LinesAreClosedByWhatAnotherWindowHasDone) {
 }
 
 TEST_F(Transfers, ANewLineTakesRemarksAndCancelLeavesNothingBehind) {
-    const auto books = snapshotOfBooks(database.connection());
+    const auto before = books();
     const auto remarks = [&] { return database.rows("select LineNo, Remarks from KVAdditionalRemarksDetail"); };
     const auto beginLineWithRemark = [&](const std::string& asset) {
         user.press("?INSERT:2");
@@ -218,7 +217,7 @@ TEST_F(Transfers, ANewLineTakesRemarksAndCancelLeavesNothingBehind) {
     user.press("?CANCEL");
     user.confirm();
     EXPECT_THAT(remarks(), IsEmpty());
-    EXPECT_EQ(snapshotOfBooks(database.connection()), books);
+    EXPECT_EQ(books(), before);
 }
 
 TEST_F(Transfers, AProvisionalNumberMustBeTypedOverUnderManualNumbering) {
