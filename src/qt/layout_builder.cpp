@@ -59,7 +59,8 @@ void LayoutBuilder::addTo(QBoxLayout& box, const Layout& item, bool withPrompt) 
     } else {
         if (prompt != nullptr)
             box.addWidget(prompt);
-        box.addWidget(widgetOf(item), stretch);
+        // A list needs the width more than what stands beside it.
+        box.addWidget(widgetOf(item), across && is(item, ControlKind::List) ? 2 : stretch);
     }
 }
 
