@@ -44,7 +44,7 @@ protected:
         const std::string query =
             sql::format("select count(*) from DBA.FA_Trans as a join DBA.FA_TRType as b on a.TrType = b.TrType "
                         "where a.TrDate between {} and {} and a.TrType between {} and {} and a.TrNo between {} and {} "
-                        "and a.EntityID between {} and {} and {} and {} "
+                        "and a.EntityID between {} and {} and {} and {} and a.Draft = 0 "
                         "and b.TransCode <> 20 and DBA.KV_CheckTrType('FA', b.TransCode, {}, b.TrType) = 1",
                         w.fromDate.value, w.toDate.value, w.fromType.value, w.toType.value, w.fromNo.value,
                         w.toNo.value, w.fromEntity.value, w.toEntity.value, ofPeriod, state, GLO.CURRENTLOGIN);
@@ -55,7 +55,9 @@ protected:
     /// `noChance` are among the failed.
     Level RunAndReport(const std::string& call, const OnError& onError, const sql::Fragment& state, int waiting,
                        int noChance, const std::string& done) {
-        const auto left = SqlPassThrough(call, onError) ? Count(state, OnError::FileError()) : std::nullopt;
+        // The count holds after a failed call too, and a lost connection leaves no other way to know what was done.
+        SqlPassThrough(call, onError);
+        const auto left = Count(state, OnError::FileError());
         if (!left)
             return GiveUp();
         Message(fmt::format("{1} Journal(s) {0} successfully.|{2} Journal(s) failed to be {0}.", done, waiting - *left,
@@ -75,8 +77,8 @@ private:
         }
         ReadOutermostType({"min"}, w.fromType.value);
         ReadOutermostType({"max"}, w.toType.value);
-        w.fromEntity.value = GLO.ENTITY1;
-        w.toEntity.value = GLO.ENTITY2;
+        ReadOutermostEntity({"min"}, w.fromEntity.value);
+        ReadOutermostEntity({"max"}, w.toEntity.value);
         w.fromNo.value = "0";
         w.toNo.value = "Z";
         return Level::Proceed;
@@ -87,6 +89,14 @@ private:
                        sql::format("select {}(a.TRType) from DBA.FA_TRTypeUsers a join DBA.FA_TRType b "
                                    "on a.TRType=b.TRType where a.LoginID={} and b.Transcode<>20",
                                    end, GLO.CURRENTLOGIN),
+                       OnError::FileError());
+    }
+
+    /// The bounds of the user's range need not be entities, and a drop list would show those as blank.
+    static void ReadOutermostEntity(const sql::Fragment& end, Variable& entity) {
+        SqlPassThrough(entity,
+                       sql::format("select {}(EntityID) from DBA.KVEntity where EntityID between {} and {}", end,
+                                   GLO.ENTITY1, GLO.ENTITY2),
                        OnError::FileError());
     }
 

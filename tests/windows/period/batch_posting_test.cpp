@@ -29,10 +29,13 @@ TEST_F(BatchWindows, PostWithinEveryRangeAndCountWhatIsLeft) {
                                {"JOURNAL", "2021-01-15", "GIFT"}})
         buy(purchase);
     database.execute("update FA_Trans set Void_ = 1 where TrNo = 'MISTAKE';"
-                     "insert into GLTRHdr (JournalNo, PeriodID, EntityID) values ('JOURNAL', 1, 'MFG')");
+                     "insert into GLTRHdr (JournalNo, PeriodID, EntityID) values ('JOURNAL', 1, 'MFG');"
+                     "insert into FA_Trans (PeriodID, TrType, TrNo, TrDate, Draft) "
+                     "values (1, 'ADD', 'DRAFT', '2021-01-15', 1)");
 
     openPosting();
     EXPECT_THAT(user.control("?TOTRTYPE").choices, ElementsAre("ADD", "GIFT", "SHOP"));
+    EXPECT_EQ(user.text("?FROMENTITY") + " to " + user.text("?TOENTITY"), "MFG to TRD");
     user.enter("?FROMDATE", "10-01-2021");
     user.enter("?TODATE", "20-01-2021");
     user.choose("?TOENTITY", "MFG");
@@ -109,12 +112,13 @@ TEST_F(BatchWindows, RefuseBlankAndReversedRanges) {
     pressOk("To No must be greater than or equal with From No", IconWarning, "?TONO");
 }
 
-TEST_F(BatchWindows, GiveNoFiguresAfterAFailure) {
+TEST_F(BatchWindows, GiveFiguresAfterAFailedRunButNotAfterAFailedCount) {
     buy({"LATHE"});
     openPosting();
     database.execute("delete from GLBatchUsers where BatchID = 'FA'");
     user.press("?OK");
     EXPECT_EQ(user.answer().caption, "File Error");
+    EXPECT_EQ(user.answer().text, "0 Journal(s) posted successfully.|1 Journal(s) failed to be posted.");
     EXPECT_TRUE(user.finished());
 
     // The routine does nothing, and the count after it fails.
