@@ -2,16 +2,12 @@
 
 #include "ruzol/frame/procedure.h"
 #include "ruzol/reference/cost_center.h"
-#include "ruzol/register/caretaker_filter.h"
+#include "ruzol/shared/caretaker_check.h"
 
 namespace kestrova::ruzol {
 namespace {
 
 constexpr int LongestCounter = 25;
-
-void PickCaretaker() {
-    FABROWSECARETAKER(GLO.CURRENTENTITYID);
-}
 
 class CategoryForm : public FormProcedure {
 public:
@@ -19,9 +15,7 @@ public:
         SetTitles("Record Will Be Added", "Record Will Be Changed");
         Prime(FAC.ParentID, FAP.ParentID);
         OnAccepted(w.counterLength, [this] { return LimitCounterLength(); });
-        OnEdited(w.caretaker, [this] { return CheckCaretaker(*this, w_.caretaker, GLO.CURRENTENTITYID); });
-        OnAccepted(w.caretaker, [this] { return LookupUnknown(w_.caretaker, KVEM, KVEM.EmployeeID, PickCaretaker); });
-        AddLookup(w.caretakerLookup, KVEM.EmployeeID, PickCaretaker);
+        AddCaretakerLookup(*this, w.caretakerLookup, GLO.CURRENTENTITYID);
 
         Require({w.categoryId, w.description, w.costCenter});
         if (GLO.FAIDNUMBERING == AutomaticIds)

@@ -1,8 +1,8 @@
 #include "ruzol/windows/item_form.h"
 
 #include "ruzol/frame/procedure.h"
-#include "ruzol/register/caretaker_filter.h"
 #include "ruzol/register/item_state.h"
+#include "ruzol/shared/caretaker_check.h"
 #include "ruzol/shared/extra_field_caption.h"
 #include "ruzol/shared/id_check.h"
 #include "ruzol/shared/rights.h"
@@ -46,7 +46,7 @@ public:
         Link(w.entity, KVE, FABROWSEENTITY);
         OnEdited(w.category.id, [this] { TakeCategoryDefaults(); });
         OnEdited(w.entity.id, [this] { ProposeCaretaker(); });
-        LinkCaretaker();
+        AddCaretakerLookup(*this, w.caretaker.lookup, FAI.EntityID);
 
         if (GLO.FAIDNUMBERING == TypedIds)
             Require({w.id});
@@ -68,14 +68,6 @@ private:
             link.id.variable().clear();
             return StopAt(link.id);
         });
-    }
-
-    void LinkCaretaker() {
-        Entry& id = w.caretaker.id;
-        const Call picker = [] { FABROWSECARETAKER(FAI.EntityID); };
-        AddLookup(w.caretaker.lookup, KVEM.EmployeeID, picker);
-        OnEdited(id, [this, &id] { return CheckCaretaker(*this, id, FAI.EntityID); });
-        OnAccepted(id, [this, &id, picker] { return LookupUnknown(id, KVEM, KVEM.EmployeeID, picker); });
     }
 
     void PrimeFields() override {
@@ -160,10 +152,13 @@ private:
             ProposeCaretaker();
     }
 
-    /// The proposed employee, blocked or not, takes care of the asset when linked to its entity; otherwise nobody does.
+    /// The proposed employee, blocked or not, takes care of the asset. Nobody does who is not linked to its entity: no
+    /// transfer could name such a caretaker as the old one.
     void ProposeCaretaker() const {
         if (KVEM.Fetch(caretakerProposal_))
-            FAI.CaretakerID = KVEM2.Fetch(caretakerProposal_, FAI.EntityID) ? caretakerProposal_ : "";
+            FAI.CaretakerID = caretakerProposal_;
+        if (!KVEM2.Fetch(FAI.CaretakerID, FAI.EntityID))
+            FAI.CaretakerID.clear();
         KVEM.Fetch(FAI.CaretakerID);
     }
 

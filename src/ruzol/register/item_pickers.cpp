@@ -1,5 +1,5 @@
 // The pickers of the asset item form.
-#include "ruzol/register/caretaker_filter.h"
+#include "ruzol/shared/caretaker_check.h"
 #include "ruzol/shared/picker.h"
 
 namespace kestrova::ruzol {

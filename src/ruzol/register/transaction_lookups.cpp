@@ -1,5 +1,5 @@
 // The lookups of the transaction forms. The caller has its transaction in FAT and that transaction's type in FAT2.
-#include "ruzol/register/caretaker_filter.h"
+#include "ruzol/shared/caretaker_check.h"
 #include "ruzol/shared/picker.h"
 
 namespace kestrova::ruzol {

@@ -1,7 +1,7 @@
 #include "ruzol/transactions/transfer_moves.h"
 
-#include "ruzol/register/caretaker_filter.h"
 #include "ruzol/ruzol.h"
+#include "ruzol/shared/caretaker_check.h"
 #include "ruzol/transactions/approval.h"
 #include "ruzol/transactions/transfer_checks.h"
 

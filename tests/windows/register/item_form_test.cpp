@@ -117,6 +117,8 @@ TEST_F(ItemForm, TheProposedCaretakerFollowsTheEntity) {
     EXPECT_EQ(caretakerAfter("?FAI:ENTITYID", "TRD"), "|");
     EXPECT_EQ(caretakerAfter("?FAI:CATEGORYID", "IT"), "E03|Grace Lindqvist");
     EXPECT_EQ(caretakerAfter("?FAI:CATEGORYID", "FURN"), "E03|Grace Lindqvist") << "it has none to propose";
+    EXPECT_EQ(caretakerAfter("?FAI:CARETAKERID", "E05").substr(0, 4), "E05|");
+    EXPECT_EQ(caretakerAfter("?FAI:ENTITYID", "MFG"), "|") << "one who was typed in is tested again too";
 
     change("MCH0008"); // Its addition is not approved yet: the caretaker is frozen, and the entity is not.
     EXPECT_EQ(caretakerAfter("?FAI:ENTITYID", "TRD"), "|");
