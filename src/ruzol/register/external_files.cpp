@@ -18,6 +18,8 @@ std::string PicturePath() {
 
 /// A row with neither flag leaves both as the row before it did.
 void FollowRow(Image& preview, Button& execute) {
+    if (!FAE.Stored()) // The last row was deleted.
+        preview.setImage({});
     if (FAE.Picture_ != 0) {
         if (!FAE.Path_.blank())
             preview.setImage(PicturePath());

@@ -52,6 +52,13 @@ TEST_F(ExternalFiles, ThePreviewAndExecuteFollowTheRowsFlags) {
     user.selectRow("2");
     EXPECT_EQ(preview(), "");
     EXPECT_TRUE(user.enabled("?EXECUTE_BUTTON"));
+
+    for (const char* row : {"2", "1"}) {
+        user.selectRow(row);
+        user.key(Key::Delete);
+        user.confirm();
+    }
+    EXPECT_EQ(preview(), "");
 }
 
 TEST_F(ExternalFiles, ExecuteHandsThePathToTheProgramAsOneArgument) {
