@@ -4,6 +4,9 @@
 #include "sql/literal.h"
 
 namespace kestrova::ruzol {
+
+using namespace wemba;
+
 namespace {
 
 /// The system-account kind that the ledger gives the accounts of this module.
