@@ -23,6 +23,14 @@ std::string lastMessage(const PGconn* handle) {
     return message;
 }
 
+/// Checked beforehand, because libpq's and the server's complaints would quote the target with its password.
+bool isMalformed(const std::string& target) {
+    const bool plainName = target.find('=') == std::string::npos && target.find(":/") == std::string::npos;
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> parsed(
+        PQconninfoParse(target.c_str(), nullptr), PQconninfoFree);
+    return !plainName && !parsed;
+}
+
 std::vector<const char*> pointersTo(const Parameters& parameters) {
     std::vector<const char*> values;
     for (const auto& parameter : parameters)
@@ -90,6 +98,9 @@ void Connection::executeScript(const std::string& statements) {
 pg_conn* Connection::connected() {
     if (handle_)
         return handle_.get();
+    if (isMalformed(target_))
+        throw Error(
+            "The database cannot be reached: its address is not of the form postgresql://user@server/database.");
 
     const std::array<const char*, 7> keys{"connect_timeout", "dbname",          "user",
                                           "password",        "client_encoding", "fallback_application_name"};

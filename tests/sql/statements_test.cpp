@@ -2,7 +2,7 @@
 #include "sql/literal.h"
 #include "support/test_database.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace kestrova::sql {
 namespace {
@@ -49,6 +49,13 @@ TEST(Connection, ReportsItsLossOnceAndThenConnectsAgain) {
     EXPECT_EQ(connection.execute("select 1").first(), "1");
     EXPECT_EQ(connection.executePrepared("select 1 + $1", {"2"}).first(), "3");
     EXPECT_THROW(transaction.commit(), Error);
+}
+
+TEST(Connection, KeepsThePasswordOfAMistypedAddressToItself) {
+    for (const char* target : {"postgresql://anna:secret%@server/assets", "postgresql://anna:secret@[::1/assets",
+                               "postgresq://anna:secret@server/assets?sslmode=require", "password=my secret"})
+        EXPECT_THAT([&] { Connection(target).execute("select 1"); },
+                    testing::ThrowsMessage<Error>(testing::Not(testing::HasSubstr("secret"))));
 }
 
 TEST(Connection, KeepsItsSettingsWhenWhatItRunsFirstFails) {
