@@ -30,9 +30,10 @@ public:
         setVerticalScrollMode(ScrollPerItem);
         setAlternatingRowColors(true);
         setShowGrid(false);
-        // A light selection, on which the icons can still be seen.
-        setStyleSheet("QTableView::item { padding: 0 3px }"
-                      "QTableView::item:selected { background: #bcdcf5; color: black }");
+        // A light selection, on which the icons can still be seen. Without the border only that row gets the padding.
+        setStyleSheet("QTableView::item { border: 0; padding: 0 3px }"
+                      "QTableView::item:selected { background: #bcdcf5; color: black }"
+                      "QHeaderView::section { padding: 2px 4px }");
         setWordWrap(false);
         setAutoScroll(false);
         verticalHeader()->hide();
@@ -48,6 +49,17 @@ public:
                 verticalHeader()->defaultSectionSize() * (onTab ? 6 : 14)};
     }
 
+    /// The user cannot widen a fixed column, nor the last, so these grow with the rows that they show.
+    void widenUndraggableColumns() {
+        const auto& heads = rows->state().heads;
+        for (int column = 0; const runtime::ColumnHead& head : heads) {
+            const int width = head.fixed || &head == &heads.back() ? widthOf(column, head) : 0;
+            if (width > columnWidth(column))
+                setColumnWidth(column, width);
+            ++column;
+        }
+    }
+
     ListModel* const rows;
 
 private:
@@ -59,17 +71,19 @@ private:
         header->setMinimumSectionSize(16);
         header->setStretchLastSection(!rows->state().heads.back().rightAligned);
         for (int column = 0; const runtime::ColumnHead& head : rows->state().heads) {
-            header->resizeSection(column, widthOf(column, head));
-            naturalWidth_ += widthOf(column, head);
-            if (head.icons)
+            const int width = std::min(widthOf(column, head), WidestColumn);
+            header->resizeSection(column, width);
+            naturalWidth_ += width;
+            if (head.fixed)
                 header->setSectionResizeMode(column, QHeaderView::Fixed);
             ++column;
         }
+        widenUndraggableColumns();
         connect(header, &QHeaderView::sectionClicked,
                 [this](int column) { report_({.kind = Input::Kind::Sort, .index = column}); });
     }
 
-    /// For its heading, for the rows that it opens with, and for a fair share of what its picture allows.
+    /// For its heading, for the rows that it holds, and for a fair share of what its picture allows.
     int widthOf(int column, const runtime::ColumnHead& head) const {
         const QFontMetrics metrics = fontMetrics();
         if (head.icons)
@@ -78,7 +92,7 @@ private:
         int width = std::max(metrics.horizontalAdvance(toQt(head.text)) + 8, metrics.horizontalAdvance('0') * share);
         for (const runtime::Cells& row : *rows->state().rows)
             width = std::max(width, metrics.horizontalAdvance(toQt(row.at(column))));
-        return std::min(width + 20, WidestColumn);
+        return width + 20;
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -138,6 +152,7 @@ private:
         const int topRow = table_->rows->state().firstRow + table_->verticalScrollBar()->value();
         table_->rows->setState(state);
         if (otherRows) {
+            table_->widenUndraggableColumns();
             table_->doItemsLayout();
             table_->verticalScrollBar()->setValue(topRow - state.firstRow);
         }

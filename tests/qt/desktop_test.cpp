@@ -2,6 +2,7 @@
 
 #include "support/scratch_folder.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -143,6 +144,17 @@ TEST_F(Program, ScrollingFetchesFurtherRows) {
     }
     EXPECT_EQ(column(0).back(), "1999");
     EXPECT_LE(column(0).size(), 300U);
+}
+
+TEST_F(Program, ColumnsThatCannotBeDraggedShowTheirWholeText) {
+    signOnAs("ADMIN");
+    menu("Transactions", "Values of Extra Field 1");
+    database.execute("insert into FAHeader1 values (repeat('W', 80), repeat('W', 255))");
+    enter("?LOCATOR", "W");
+    const QTableView& list = widget<QTableView>("?LIST");
+    EXPECT_EQ(list.horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
+    EXPECT_GT(list.columnWidth(1), list.fontMetrics().horizontalAdvance(QString(80, 'W')));
+    EXPECT_GT(list.columnWidth(2), list.fontMetrics().horizontalAdvance(QString(255, 'W')));
 }
 
 struct EmptyDatabase : ProgramTest {
