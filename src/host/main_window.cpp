@@ -50,6 +50,9 @@ MainWindow::MainWindow(std::function<void()> openDatabase)
     setWindowIcon(qt::ownIcon("tev-gear"));
     setCentralWidget(desktop_);
     resize(QSize(1280, 860).boundedTo(screen()->availableSize()));
+    // On a small screen the frame would push the status line over the edge.
+    if (height() == screen()->availableSize().height())
+        setWindowState(Qt::WindowMaximized);
     context_->setObjectName("context");
     statusBar()->addPermanentWidget(context_);
     addMenus();
