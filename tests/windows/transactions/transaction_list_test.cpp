@@ -28,6 +28,9 @@ TEST_F(TransactionList, OffersWhatTheRowAndThePeriodAllow) {
     GLO.CURRENTPERIOD = 1;
     user.open(TFA_ADDITION);
     EXPECT_EQ(offered(), "?CHANGE?PRINT");
+    user.turnTo("?SYSTEM:TAB");
+    user.turnTo("?MANUAL:TAB");
+    EXPECT_EQ(offered(), "?CHANGE?PRINT");
     user.press("?CHANGE");
     EXPECT_FALSE(user.enabled("?OK") || user.enabled("?APPROVE") || user.enabled("?INSERT"));
 }
@@ -124,6 +127,25 @@ TEST_F(TransactionList, RefusesToPostOrUnpostWhatTheBooksHaveMovedPast) {
     user.press("?POST");
     EXPECT_THAT(user.answer().text, testing::StartsWith("Check depreciation in this period = "));
     EXPECT_EQ(user.title(), "Addition");
+}
+
+TEST_F(TransactionList, UnpostsNothingWhenTheDepreciationCannotBeChecked) {
+    openList(TFA_ADDITION, "IT0006");
+    database.execute("alter table FA_Balance rename Depr1 to Lost");
+    user.press("?POST");
+    EXPECT_THAT(user.answer().text, HasSubstr("depr1"));
+    EXPECT_EQ(database.value("select Posted from FA_Trans where FA_ID = 'IT0006'"), "1");
+}
+
+TEST_F(TransactionList, PostsOnlyToABatchOfTheLogin) {
+    database.execute("delete from GLBatchUsers where LoginID = 'ADMIN'");
+    openList(TFA_ADDITION, "VEH0006");
+    user.press("?POST");
+    EXPECT_THAT(user.control("?BATCH").choices, IsEmpty());
+    user.press("?POST");
+    EXPECT_EQ(user.focus(), "?BATCH");
+    user.press("?CANCEL");
+    EXPECT_EQ(user.text("?POST"), "&Post");
 }
 
 } // namespace
