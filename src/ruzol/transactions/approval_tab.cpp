@@ -40,6 +40,7 @@ void ApprovalTab::ShowRule() {
 
 void ApprovalTab::FollowSelection() {
     selected_ = {FAT1.ApproverNo, FAT1.GroupNo};
+    selectedLogin_ = FAT1.ApproverID.get();
     pane_.approve.setCaption(FAT1.Approved == 1 ? "&Unapprove" : ApproveCaption);
     if (KVP.Fetch(GLO.CURRENTPERIOD))
         pane_.approve.enable(KVP.FA_Status == 0 && MayActOnSelected());
@@ -58,9 +59,9 @@ Level ApprovalTab::TakeEvent(const Event& event) {
 }
 
 /// Any save, here or in another window, may have chosen the approvers anew since the row was selected.
-bool ApprovalTab::SelectedIsUnchanged() {
+bool ApprovalTab::SelectedStillBelongsTo(const std::string& login) {
     if (FAT1.Fetch(FAT.SiteID, FAT.Sys, selected_.number) && FAT1.GroupNo == selected_.group &&
-        equalIgnoringCase(FAT1.ApproverID.get(), GLO.CURRENTLOGIN.get()))
+        equalIgnoringCase(FAT1.ApproverID.get(), login))
         return true;
     RefuseChangedApprovers();
     ShowApprovers();
@@ -68,7 +69,7 @@ bool ApprovalTab::SelectedIsUnchanged() {
 }
 
 void ApprovalTab::Approve() {
-    if (HasFinalNumber() && subject_.MayApprove(Approving::OnTab) && SelectedIsUnchanged() &&
+    if (HasFinalNumber() && subject_.MayApprove(Approving::OnTab) && SelectedStillBelongsTo(GLO.CURRENTLOGIN.get()) &&
         ApprovalSequenceCheck(rule_, selected_, OnError::Box(settings_.prefixes.allowedToApprove)) &&
         subject_.MayApproveInTurn(Approving::OnTab)) {
         WriteApproval(selected_);
@@ -79,7 +80,7 @@ void ApprovalTab::Approve() {
 void ApprovalTab::Unapprove() {
     if (FAT.Posted == 1)
         return Message("Access denied !|Cannot unapprove posted transaction.", "Error", IconError);
-    if (subject_.MayUnapprove() &&
+    if (subject_.MayUnapprove() && SelectedStillBelongsTo(selectedLogin_) &&
         UnapproveSequenceCheck(rule_, selected_, OnError::Box(settings_.prefixes.allowedToUnapprove)) &&
         subject_.MayUnapproveInTurn()) {
         WriteUnapproval(selected_);

@@ -43,7 +43,7 @@ private:
     void ShowRule();
     void FollowSelection();
     bool MayActOnSelected() const;
-    bool SelectedIsUnchanged();
+    bool SelectedStillBelongsTo(const std::string& login);
     void Approve();
     void Unapprove();
 
@@ -53,6 +53,7 @@ private:
     QBRSQL1 approvers_;
     ApprovalRule rule_;
     Approver selected_;
+    std::string selectedLogin_;
 };
 
 } // namespace kestrova::ruzol

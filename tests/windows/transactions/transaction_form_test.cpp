@@ -142,6 +142,21 @@ TEST_F(TransactionForms, NoticeThatTheApproversHaveChanged) {
     EXPECT_THAT(user.column("ApproverID", "?APPROVER:LIST"), ElementsAre("ANNA", "ADMIN"));
 }
 
+TEST_F(TransactionForms, DoNotUnapproveWhoeverHasTakenTheSelectedPlace) {
+    fillNewAddition();
+    user.press("?OK");
+    user.press("?CHANGE");
+    pressApprovalOf("ADMIN");
+    const std::string ofIt = " where Sys = " + newest("Sys");
+    database.execute("update FA_TransApproval set Approved = 0" + ofIt);
+    database.execute("update FA_Trans set NetAmt1 = 200000" + ofIt);
+    database.execute("update FA_TransApproval set Approved = 1" + ofIt + " and ApproverID = 'ANNA'");
+    user.press("?APPROVE");
+    EXPECT_THAT(user.answer().text, HasSubstr("Approval list changed"));
+    EXPECT_THAT(database.rows("select ApproverID from FA_TransApproval" + ofIt + " and Approved = 1"),
+                ElementsAre("ANNA"));
+}
+
 TEST_F(TransactionForms, KeepTheAmountsThatWereApproved) {
     fillNewAddition();
     user.press("?OK");
