@@ -28,6 +28,11 @@ void AssetTransactionForm::ShowRecord() {
     ShowAsset();
 }
 
+/// A refused rate ID or asset has been cleared. Cancel would not bring it back, and without a rate the amounts are 0.
+bool AssetTransactionForm::FitToStoreEarly() const {
+    return FAT.XRPeriod != 0 && FAT.XRPeriodTax != 0 && !FAT.FA_ID.blank();
+}
+
 Level AssetTransactionForm::TakeAmount() {
     conversionIsDue_ = true;
     return AmountIsValid() ? Reconvert() : StopAt(w_.amount);

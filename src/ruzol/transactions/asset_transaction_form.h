@@ -29,6 +29,7 @@ protected:
     bool HasQuantity(Entry& quantity);
 
 private:
+    bool FitToStoreEarly() const final;
     Level TakeAmount();
     Level Reconvert();
 

@@ -1,6 +1,8 @@
 // How a transaction form opens and what it locks. Its writes are in transaction_saving.cpp.
 #include "ruzol/transactions/transaction_form.h"
 
+#include <utility>
+
 namespace kestrova::ruzol {
 
 TransactionForm::TransactionForm(const TransactionKind& kind, TransactionWindow& w, int system)
@@ -17,6 +19,8 @@ TransactionForm::TransactionForm(const TransactionKind& kind, TransactionWindow&
     LockWhenApproved(extraFields_.Editable());
 
     OnAccepted(w.remarks.update.insert, [this] { return ProceedIf(RowIsThere()); });
+    // Approving stores what was typed without the pass of OK.
+    OnAccepted(w.approval.approve, [this] { return FAT.Changed() ? header_.CheckRates() : Level::Proceed; });
     OnOk([this] { return CheckBeforeSaving(); });
 }
 
@@ -87,8 +91,9 @@ void TransactionForm::LockWhenSystemGenerated(const Controls& controls) {
 }
 
 void TransactionForm::FollowApprovalLock() {
-    if (ApprovalLock() != locked_)
-        SetApprovalLock(locked_ = !locked_);
+    const bool locked = ApprovalLock();
+    if (std::exchange(locked_, locked) != locked)
+        SetApprovalLock(locked);
 }
 
 void TransactionForm::SetApprovalLock(bool locked) {

@@ -33,6 +33,8 @@ protected:
     virtual Level CheckBeforeSaving();
     /// What the approvers are chosen by. Nothing, after showing why, stops the save.
     virtual std::optional<Decimal> ApprovalAmount() { return FAT.NetAmt1.get(); }
+    /// Whether an edit may be stored before OK has checked the whole.
+    virtual bool FitToStoreEarly() const { return true; }
     /// Whether rows other than its own belong to the transaction: here, remarks.
     virtual bool HasDetails() const { return remarks_.HasRow(); }
 

@@ -58,10 +58,7 @@ void TransactionHeader::SetUpRates() {
     form_.AddLookup(w_.rate.lookup, KVX3.XRPeriod, [] { FASELECTXRPERIOD(FAT.XRPeriod, 0); });
     form_.AddLookup(w_.taxRate.lookup, KVX3.XRPeriod, [] { FASELECTXRPERIOD(0, 1); });
     form_.OnAccepted(w_.rate.id, [this] { return CheckRate(w_.rate); });
-    form_.OnAccepted(w_.taxRate.id, [this] {
-        const bool givenBySystem = system_ == 1 && form_.Request == RequestChange;
-        return givenBySystem ? Level::Proceed : CheckRate(w_.taxRate);
-    });
+    form_.OnAccepted(w_.taxRate.id, [this] { return GivenBySystem() ? Level::Proceed : CheckRate(w_.taxRate); });
 }
 
 Level TransactionHeader::CheckDate() {
@@ -125,6 +122,12 @@ void TransactionHeader::FindRate(RateControls& rate, const std::string& rateType
     ShowRate(rate);
     if (answered)
         Message(whenNone, "Warning", IconInfo);
+}
+
+Level TransactionHeader::CheckRates() {
+    if (GivenBySystem())
+        return Level::Proceed;
+    return CheckRate(w_.rate) == Level::Proceed ? CheckRate(w_.taxRate) : Level::Stop;
 }
 
 Level TransactionHeader::CheckRate(RateControls& rate) {

@@ -18,12 +18,15 @@ public:
 
     /// Reads the type of a stored transaction, and shows its rates.
     void ShowRecord();
+    /// Checks both rate IDs against the date, unless they are another module's.
+    Level CheckRates();
 
 private:
     void SetUpDate();
     void SetUpType();
     void SetUpRates();
 
+    bool GivenBySystem() const { return system_ == 1 && form_.Request == RequestChange; }
     Level CheckDate();
     Level CheckNumber();
     Level TakeType();

@@ -49,7 +49,7 @@ bool TransactionForm::Store() {
 }
 
 bool TransactionForm::RebuildApprovers() {
-    if (Request != RequestChange || !OpenToChange())
+    if (Request != RequestChange || !FitToStoreEarly() || !OpenToChange())
         return true;
     const auto amount = ApprovalAmount();
     if (!amount || !StoreWith([&] { return CreateApproval(*amount, kind_.form.prefixes.createApprovalOnEdit); }))

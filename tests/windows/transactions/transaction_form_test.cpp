@@ -131,6 +131,30 @@ TEST_F(TransactionForms, ConvertAtAChangedTaxRateBeforeApproving) {
     EXPECT_EQ(newest("Approved, NetAmt1Tax"), "1|150.0000");
 }
 
+TEST_F(TransactionForms, NeitherStoreNorApproveWhatARefusalHasCleared) {
+    fillNewAddition();
+    user.press("?OK");
+    for (const char* refused : {"?FAT:XRPERIODTAX", "?FAT:FA_ID"}) {
+        user.press("?CHANGE");
+        user.enter(refused, "103");
+        user.enter("?FAT:NETAMT", "200");
+        user.press("?OK");
+        EXPECT_EQ(user.focus(), refused);
+        user.press("?CANCEL");
+        user.confirm();
+        EXPECT_EQ(newest("FA_ID, XRPeriodTax, NetAmt1Tax"), "MCH0010|102|160.0000") << refused;
+    }
+
+    user.press("?CHANGE");
+    user.enter("?FAT:XRPERIODTAX", "103");
+    user.enter("?FAT:NETAMT", "200");
+    pressApprovalOf("ADMIN");
+    EXPECT_EQ(user.focus(), "?FAT:XRPERIODTAX");
+    user.enter("?FAT:XRPERIODTAX", "102");
+    pressApprovalOf("ADMIN");
+    EXPECT_EQ(newest("Approved, NetAmt1Tax"), "1|320.0000");
+}
+
 TEST_F(TransactionForms, NoticeThatTheApproversHaveChanged) {
     fillNewAddition();
     user.press("?OK");
