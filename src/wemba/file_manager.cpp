@@ -40,7 +40,7 @@ bool FileManager::FetchBy(const Fields& fields) {
     try {
         Statement statement;
         const std::string select = SelectWhere(fields, statement);
-        const sql::Result answer = sql::session().execute(select + " limit 1", statement.parameters);
+        const sql::Result answer = sql::session().executePrepared(select + " limit 1", statement.parameters);
         if (!answer.empty()) {
             Load(answer, 0);
             return true;

@@ -28,9 +28,7 @@ public:
                HasUnposted() || InventoryIsOpen() || LacksNextPeriod() || PreviousPeriodIsOpen();
     }
 
-    bool JournalsAreWrong() const {
-        return LedgerDiffers({"Amount1"}, {"Depr1"}) || LedgerDiffers({"Amount2"}, {"Depr2"}) || LacksJournals();
-    }
+    bool JournalsAreWrong() const { return LedgerDiffers() || LacksJournals(); }
 
 private:
     bool LacksDepreciation() const {
@@ -96,13 +94,16 @@ private:
             fmt::format("Previous period has not been {}.", closed_));
     }
 
-    bool LedgerDiffers(const sql::Fragment& amount, const sql::Fragment& depreciation) const {
+    /// Both currencies in one pass, and only over the balances with depreciation, which an index holds.
+    bool LedgerDiffers() const {
         return Finds(
-            sql::format("select 1 where isnull((select sum(if DC='D' then {1} else -{1} endif) "
+            sql::format("select 1 from (select isnull(sum(if DC='D' then Amount1 else -Amount1 endif),0), "
+                        "isnull(sum(if DC='D' then Amount2 else -Amount2 endif),0) "
                         "from DBA.GLTRHdr as a join DBA.GLTRDtl as b where a.PeriodID={0} "
-                        "and a.Remarks='*FA-Depreciation' and b.Account='FA_DeprExpense'),0) <> "
-                        "isnull((select sum(cast({2} as money)) from DBA.FA_Balance where PeriodID={0}),0)",
-                        period_, amount, depreciation),
+                        "and a.Remarks='*FA-Depreciation' and b.Account='FA_DeprExpense' "
+                        "except select isnull(sum(Depr1),0), isnull(sum(Depr2),0) from DBA.FA_Balance "
+                        "where PeriodID={0} and {1}) as difference",
+                        period_, Depreciated),
             "Depreciation is not calculated properly, please cancel and calculate depreciation for this period");
     }
 

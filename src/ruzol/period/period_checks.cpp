@@ -7,8 +7,8 @@ namespace kestrova::ruzol {
 Answer PeriodHasDepreciation(int periodId, const OnError& onError) {
     // Asked with min, because exists tempts the server to scan all periods' balances in the hope of an early hit.
     return Probe(sql::format("select 1 where {0} = (select min(PeriodID) from DBA.FA_Balance where PeriodID >= {0} "
-                             "and (Depr1 <> 0 or Depr2 <> 0 or DeprTax1 <> 0 or DeprTax2 <> 0))",
-                             periodId),
+                             "and {1})",
+                             periodId, Depreciated),
                  onError);
 }
 

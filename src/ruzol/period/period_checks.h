@@ -4,6 +4,9 @@
 
 namespace kestrova::ruzol {
 
+/// The condition on a balance that has depreciation in any book or currency.
+inline const sql::Fragment Depreciated{"(Depr1 <> 0 or Depr2 <> 0 or DeprTax1 <> 0 or DeprTax2 <> 0)"};
+
 /// Whether some balance of the period holds depreciation, in either book or currency.
 Answer PeriodHasDepreciation(int periodId, const OnError& onError);
 /// The same for the period that follows it.
