@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include <mutex>
+
 namespace kestrova::qt {
 
 using runtime::Input;
@@ -52,7 +54,14 @@ ChainView::~ChainView() {
 }
 
 void ChainView::onGuiThread(std::function<void()> work) {
-    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    // Qt's queue orders the two threads already, but by a lock that the thread sanitizer cannot see.
+    static std::mutex handOver;
+    const std::lock_guard posting(handOver);
+    auto receive = [work = std::move(work)] {
+        std::unique_lock{handOver}.unlock();
+        work();
+    };
+    QMetaObject::invokeMethod(this, std::move(receive), Qt::QueuedConnection);
 }
 
 void ChainView::show(runtime::Frame frame) {
@@ -102,6 +111,10 @@ bool ChainView::owns(const QWidget* widget) const {
     return std::any_of(shown_.begin(), shown_.end(), [widget](const Shown& shown) {
         return shown.holder != nullptr && (shown.holder == widget || shown.holder->isAncestorOf(widget));
     });
+}
+
+bool ChainView::blocks(const QWidget& widget) const {
+    return shown_.back().holder != &widget && !shown_.back().holder->isAncestorOf(&widget);
 }
 
 bool ChainView::boxOnTop() const {
@@ -243,7 +256,7 @@ bool ChainView::takeKey(QEvent& event) {
 
 bool ChainView::takeMouse(QWidget& receiver, QMouseEvent& event) {
     const bool release = event.type() == QEvent::MouseButtonRelease;
-    if (shown_.back().holder != &receiver && !shown_.back().holder->isAncestorOf(&receiver)) {
+    if (blocks(receiver)) {
         focusTop(); // A blocked window stays behind the one that blocks it.
         return true;
     }

@@ -30,6 +30,8 @@ public:
     /// It has input that it has not dealt with yet, or has not shown its first window.
     bool busy() const { return taken_ != sent_; }
     bool owns(const QWidget* widget) const;
+    /// Whether one of its own widgets belongs to a window that waits for another.
+    bool blocks(const QWidget& widget) const;
 
     /// Only the active chain takes the keyboard's focus when its windows change.
     void setActive(bool active);

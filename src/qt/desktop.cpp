@@ -121,6 +121,7 @@ bool Desktop::takeEvent(QObject& receiver, QEvent& event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
         return takeMouse(*widget, static_cast<QMouseEvent&>(event));
     default:
         return false;
@@ -142,6 +143,9 @@ bool Desktop::takeMouse(QWidget& receiver, QMouseEvent& event) {
     ChainView* chain = chainOf(&receiver);
     if (chain == nullptr)
         return false;
+    // A blocked window has not seen the press, and would jump when it is dragged.
+    if (event.type() == QEvent::MouseMove)
+        return chain->blocks(receiver);
     if (event.type() != QEvent::MouseButtonRelease)
         activate(chain);
     return chain->takeMouse(receiver, event);
