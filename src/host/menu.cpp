@@ -31,7 +31,7 @@ const std::vector<Menu>& menus() {
           {"Values of Extra Field &2", TFAHEADER2},
           {"Values of Extra Field &3", TFAHEADER3},
           {"Values of Extra Field &4", TFAHEADER4}}},
-        {"Peri&od",
+        {"P&eriod", // Alt+P and Alt+O would press a window's Post or OK.
          {{"&Post to GL", FFABATCHPOST},
           {"Calculate &Depreciation", FFACALCULATEDEPR},
           {"&Transfer Balance", FFATRANSFERBALANCE},

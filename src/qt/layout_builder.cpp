@@ -148,7 +148,9 @@ QWidget* LayoutBuilder::widgetOf(const Layout& item) {
         if (isBareGroup(item))
             inside->setContentsMargins({});
         fillColumn(*inside, item.children);
-        inside->addStretch(0);
+        // A group around a button leaves it level with its neighbours.
+        if (item.children.size() != 1 || !is(item.children.front(), ControlKind::Button))
+            inside->addStretch(0);
     }
     return widget;
 }

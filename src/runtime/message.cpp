@@ -18,10 +18,9 @@ public:
         symbol_.setImage(icon);
         symbol_.hide(kind == IconNone);
 
-        std::vector<Item> bar;
         for (const std::string& answer : answers)
-            bar.emplace_back(answers_.emplace_back("?" + upper(replaceAll(answer, '&', "")), answer));
-        arrange(column(row(symbol_, text_), buttons(bar)));
+            answers_.emplace_back("?" + upper(replaceAll(answer, '&', "")), answer);
+        arrange(column(row(symbol_, text_), buttons(std::vector<Item>(answers_.begin(), answers_.end()))));
         defaultButton = &answers_.back();
         select(*defaultButton);
     }

@@ -31,8 +31,8 @@ struct PendingAmounts {
 
     /// Further lines stand between the heads and the amounts.
     Item table(const std::vector<Item>& further = {}) {
-        return form(cells("", "Commercial Values", "Tax Values"), further, cells(code1, amount1, tax1),
-                    cells(code2, amount2, tax2));
+        return form(cells("", "", row(stretch(), "Commercial Values"), row(stretch(), "Tax Values")), further,
+                    cells(code1, amount1, tax1), cells(code2, amount2, tax2));
     }
 
     Display code1;
