@@ -30,7 +30,7 @@ QString toolFolder(const fs::path& data) {
                                                        : QDir("/usr/lib/postgresql").entryList({"[0-9]*"});
     std::sort(versions.begin(), versions.end(), [](auto& a, auto& b) { return a.toDouble() > b.toDouble(); });
     for (const QString& version : versions)
-        if (const QString folder = "/usr/lib/postgresql/" + version + "/bin/"; QFile::exists(folder + "pg_ctl"))
+        if (QString folder = "/usr/lib/postgresql/" + version + "/bin/"; QFile::exists(folder + "pg_ctl"))
             return folder;
     throw std::runtime_error(fmt::format("PostgreSQL {} is not installed.", versions.value(0).toStdString()));
 }
@@ -74,7 +74,7 @@ fs::path PrivateDatabase::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/kestrova";
 }
 
-PrivateDatabase::PrivateDatabase(fs::path folder) : folder_(madePrivate(folder)), users_(folder_ / UsersLock) {
+PrivateDatabase::PrivateDatabase(const fs::path& folder) : folder_(madePrivate(folder)), users_(folder_ / UsersLock) {
     const FileLock turn(folder_ / "turn.lock");
     turn.take(LOCK_EX);
     users_.take(LOCK_SH);

@@ -15,7 +15,7 @@ public:
     static std::filesystem::path defaultFolder();
 
     /// Throws std::runtime_error with a message for the user.
-    explicit PrivateDatabase(std::filesystem::path folder);
+    explicit PrivateDatabase(const std::filesystem::path& folder);
     PrivateDatabase(const PrivateDatabase&) = delete;
     PrivateDatabase& operator=(const PrivateDatabase&) = delete;
     ~PrivateDatabase();

@@ -167,7 +167,7 @@ void ChainView::closeTop() {
 
 void ChainView::openDialog(QWidget* dialog, std::function<std::string()> answer) {
     open(dialog, false);
-    new CloseWatch(dialog, [this, answer] {
+    new CloseWatch(dialog, [this, answer = std::move(answer)] {
         const std::string text = answer();
         onGuiThread([this, text] {
             closeTop();

@@ -178,7 +178,7 @@ QLabel* plainLabel(const std::string& text, QWidget* parent) {
     return label;
 }
 
-std::unique_ptr<ControlView> ControlView::create(const ControlState& state, QWidget* parent, Report report) {
+std::unique_ptr<ControlView> ControlView::create(const ControlState& state, QWidget* parent, const Report& report) {
     std::unique_ptr<ControlView> view = viewOfKind(state, parent, report);
     QWidget* widget = view->widget_;
     widget->setObjectName(toQt(state.name));

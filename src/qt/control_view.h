@@ -20,7 +20,8 @@ public:
     virtual ~ControlView() = default;
 
     /// The widgets belong to `parent`.
-    static std::unique_ptr<ControlView> create(const runtime::ControlState& state, QWidget* parent, Report report);
+    static std::unique_ptr<ControlView> create(const runtime::ControlState& state, QWidget* parent,
+                                               const Report& report);
 
     QWidget* widget() const { return widget_; }
     /// Null for a control without one.

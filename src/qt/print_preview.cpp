@@ -133,7 +133,7 @@ void PrintPreview::chooseFile() {
 void PrintPreview::ask(QDialog* dialog, std::function<void()> accepted) {
     setFocus();
     outputButtons_->setEnabled(false);
-    connect(dialog, &QDialog::finished, this, [this, dialog, accepted](int result) {
+    connect(dialog, &QDialog::finished, this, [this, dialog, accepted = std::move(accepted)](int result) {
         outputButtons_->setEnabled(true);
         if (result == QDialog::Accepted)
             accepted();

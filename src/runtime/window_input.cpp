@@ -66,9 +66,10 @@ void Window::takeKey(Key key) {
 void Window::click(Control& control) {
     auto* const lookup = dynamic_cast<LookupButton*>(&control);
     auto* const check = dynamic_cast<Check*>(&control);
-    if (&control == cancelButton) {
-        press(control);
-    } else if (lookup != nullptr && (&lookup->entry() == focus_ || moveTo(control))) {
+    // Cancel works wherever the focus is, and whatever stands in its field.
+    if (&control == cancelButton)
+        return press(control);
+    if (lookup != nullptr && (&lookup->entry() == focus_ || moveTo(control))) {
         lookUpTyped(*lookup);
     } else if (check != nullptr && !check->readOnly() && moveTo(control) && control.editable()) {
         check->variable().assign(check->blank());

@@ -12,7 +12,7 @@ namespace kestrova::wemba {
 /// then stays open with what was typed.
 class FormManager : public WindowManager {
 public:
-    FormManager(std::string procedureName, Window& window, FileManager& primary);
+    FormManager(std::string procedureName, Window& managed, FileManager& primary);
 
     /// Without them the window keeps its own title.
     void SetTitles(std::string insert, std::string change, std::string view = "View Record");

@@ -36,7 +36,7 @@ void ListPages::ShowLast() {
     SelectIndex(Count() - 1);
 }
 
-void ListPages::ShowAround(ListRow row) {
+void ListPages::ShowAround(const ListRow& row) {
     std::vector<ListRow> rows = ReadPage(ListReader::Backward, &row, ListReader::After);
     const auto index = static_cast<int>(rows.size());
     for (ListRow& later : ReadPage(ListReader::Forward, &row, ListReader::At))

@@ -15,7 +15,7 @@ public:
     void ShowFirst();
     void ShowLast();
     /// Selects the row, or the one that now stands in its place.
-    void ShowAround(ListRow row);
+    void ShowAround(const ListRow& row);
     /// Reads the same stretch again. The selection follows its row, unless that is gone or `keepPlace` is set.
     void Reload(bool keepPlace);
     /// Reads the next page in that direction, letting go of one at the other end.

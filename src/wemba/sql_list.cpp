@@ -56,7 +56,7 @@ void QBRSQL1::InitSelect(Button& select, Variable* locate) {
 }
 
 void QBRSQL1::OnRowAction(Button& button, Handler action) {
-    manager_.OnAccepted(button, [this, action] {
+    manager_.OnAccepted(button, [this, action = std::move(action)] {
         if (RequireRow() != Level::Proceed)
             return Level::Stop;
         const Level level = action();

@@ -126,7 +126,8 @@ void WindowManager::On(Event::Kind kind, Control& control, Handler handler) {
 }
 
 void WindowManager::OnEdited(Control& control, Handler handler) {
-    OnAccepted(control, [this, handler] { return window.acceptingAll() ? Level::Proceed : handler(); });
+    OnAccepted(control,
+               [this, handler = std::move(handler)] { return window.acceptingAll() ? Level::Proceed : handler(); });
 }
 
 Level WindowManager::StopAt(Control& control) {
@@ -151,7 +152,7 @@ bool WindowManager::Lookup(Variable& field, Variable& key, const Call& lookup) c
 }
 
 void WindowManager::AddLookup(LookupButton& button, Variable& key, Call lookup) {
-    OnAccepted(button, [this, &button, &key, lookup] {
+    OnAccepted(button, [this, &button, &key, lookup = std::move(lookup)] {
         Lookup(button.entry().variable(), key, lookup);
         justLookedUp_ = &button.entry();
     });

@@ -72,7 +72,7 @@ protected:
 class WindowManager {
 public:
     /// Takes over GlobalRequest, and clears it and GlobalResponse.
-    WindowManager(std::string procedureName, Window& window);
+    WindowManager(std::string procedureName, Window& managed);
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
     virtual ~WindowManager() = default;
