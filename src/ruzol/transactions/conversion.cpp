@@ -4,11 +4,14 @@
 
 namespace kestrova::ruzol {
 
+std::string ConversionQuery(int rateId, const std::string& from, const std::string& to, Decimal amount) {
+    return sql::format("select DBA.Curr_Conv({}, {}, {}, {})", rateId, from, to, amount);
+}
+
 bool Convert(const TransactionKind& kind, const std::vector<Conversion>& conversions) {
     std::vector<Decimal> results;
     for (const Conversion& conversion : conversions) {
-        const std::string query = sql::format("select DBA.Curr_Conv({}, {}, {}, {})", conversion.rateId,
-                                              conversion.from, conversion.to, conversion.amount);
+        const std::string query = ConversionQuery(conversion.rateId, conversion.from, conversion.to, conversion.amount);
         const std::string prefix = fmt::format(fmt::runtime(kind.form.prefixes.conversion), conversion.name);
         if (!SqlPassThrough(DUM.ResultDecimal, query, OnError::Box(prefix)))
             return false;

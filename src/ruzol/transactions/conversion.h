@@ -15,6 +15,8 @@ struct Conversion {
     Decimal amount;
 };
 
+std::string ConversionQuery(int rateId, const std::string& from, const std::string& to, Decimal amount);
+
 /// Fills all the results, or none of them and shows why.
 bool Convert(const TransactionKind& kind, const std::vector<Conversion>& conversions);
 

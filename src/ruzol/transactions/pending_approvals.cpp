@@ -6,6 +6,7 @@
 #include "ruzol/shared/rights.h"
 #include "ruzol/transactions/approval.h"
 #include "ruzol/transactions/asset_checks.h"
+#include "ruzol/transactions/conversion.h"
 #include "ruzol/transactions/transfer_checks.h"
 #include "ruzol/transactions/transfer_lines.h"
 
@@ -62,10 +63,8 @@ bool PassesTestsOfKind() {
     return HasUndisposedAssetToApprove("Cannot approve transaction because this item has been disposed");
 }
 
-void ConvertAmount(Variable& result, const Variable& currency) {
-    SqlPassThrough(
-        result, sql::format("select DBA.Curr_Conv({}, {}, {}, {})", FAT.XRPeriod, FAT.CurrencyID, currency, FAT.NetAmt),
-        OnError::Stop());
+void ConvertAmount(Variable& result, const std::string& currency) {
+    SqlPassThrough(result, ConversionQuery(FAT.XRPeriod, FAT.CurrencyID, currency, FAT.NetAmt), OnError::Stop());
 }
 
 /// Blank unless the text is a date written in full. Anything less matches all the dates that begin with it.

@@ -11,7 +11,7 @@ struct PendingMove {
           fromPrompt("?" + upper(tickedFromTo[1].get().name()) + ":PROMPT", "Old" + promptStem + ":"),
           from(tickedFromTo[1], "", "@s10"), to(tickedFromTo[2], "New" + promptStem + ":", "@s10") {}
 
-    std::vector<Item> lines() { return {box, row(fromPrompt, from), to}; }
+    Item line() { return cells(box, fromPrompt, from, to); }
 
     Check box;
     Label fromPrompt;
@@ -124,7 +124,7 @@ private:
     Item tabs() {
         return sheet(
             generalTab(form(row(date, time), type, rateId, number, manualRef, otherRef, contraCode, contraDescription)),
-            oldNewTab(form(moves[0].lines(), moves[1].lines(), moves[2].lines())),
+            oldNewTab(form(moves[0].line(), moves[1].line(), moves[2].line())),
             ratesTab(row(commercialGroup(form(commercialId, commercialRate.lines())),
                          taxGroup(form(taxId, taxRate.lines())))),
             bookValueTab(bookValue.table()), remarksTab(form(remarks)),
