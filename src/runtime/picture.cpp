@@ -57,6 +57,8 @@ void Picture::takeNumberForm(std::string_view form) {
     kind_ = Value::Kind::Number;
     signed_ = form.starts_with('-');
     form.remove_prefix(signed_ ? 1 : 0);
+    ungrouped_ = form.starts_with('_');
+    form.remove_prefix(ungrouped_ ? 1 : 0);
     zeroFilled_ = form.starts_with('0');
     const auto sizes = split(form, ".");
     width_ = static_cast<std::size_t>(smallNumber(sizes.front()));
@@ -92,7 +94,7 @@ std::string Picture::formatNumber(Decimal number) const {
     const std::string plain = number.text(places_);
     if (zeroFilled_ && number >= 0)
         return fmt::format("{:0>{}}", plain, width_);
-    return places_ > 0 ? groupThousands(plain) : plain;
+    return places_ > 0 && !ungrouped_ ? groupThousands(plain) : plain;
 }
 
 std::string Picture::formatDate(Date date) const {

@@ -14,6 +14,7 @@ struct Reading {
 ///
 ///   @s40     text of up to 40 characters
 ///   @n-21.2  a number: '-' allows a sign, 21 places in all, 2 of them decimals; amounts are grouped by thousands
+///   @n_10.2  one that is not grouped
 ///   @n06     a number filled with leading zeros
 ///   @d6-     dd-mm-yyyy, as is @d17; @d10- is yyyy-mm-dd; without the '-' they are written with slashes
 ///   @t4      hh:mm:ss; @t7 is hh:mm
@@ -43,6 +44,7 @@ private:
     std::size_t width_ = 0;
     int places_ = 0;
     bool signed_ = false;
+    bool ungrouped_ = false;
     bool zeroFilled_ = false;
     bool yearFirst_ = false;
     char separator_ = '/';

@@ -74,7 +74,7 @@ struct AdditionWindow : AssetTransactionWindow {
 
 struct DisposalWindow : AssetTransactionWindow {
     Tab bookValueTab{"?BOOKVALUE:TAB", "Book Value"};
-    Entry quantity{FAT.Qty, "Quantity:", "@n10.2"};
+    Entry quantity{FAT.Qty, "Quantity:", "@n_10.2"};
     Display code1{GLO.CCY1, "", "@s3", {.name = "?GLO:CCY1:3"}};
     Local<Display, Decimal> dispVal1{"?DISPVAL1", "", "@n-25.4"};
     Display code2{GLO.CCY2, "", "@s3", {.name = "?GLO:CCY2:3"}};
