@@ -131,8 +131,8 @@ CREATE TABLE dba.FA_Balance (
   PRIMARY KEY (FA_ID, PeriodID)
 );
 CREATE INDEX ON dba.FA_Balance (PeriodID);
--- Tells whether a period has depreciation, and how much, without reading its rows.
-CREATE INDEX fa_balance_depreciated ON dba.FA_Balance (PeriodID) INCLUDE (Depr1, Depr2)
+-- Tells whether a period has depreciation without reading its rows.
+CREATE INDEX fa_balance_depreciated ON dba.FA_Balance (PeriodID)
   WHERE Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0;
 COMMENT ON TABLE dba.FA_Balance IS 'balances: one row for each asset and period, written only by the database.';
 

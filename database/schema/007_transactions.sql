@@ -99,7 +99,6 @@ CREATE INDEX ON dba.FA_Trans (FA_ID, SiteID, Sys);
 CREATE INDEX fa_trans_drafts ON dba.FA_Trans (DraftOwner) WHERE Draft = 1;
 CREATE INDEX fa_trans_unapproved ON dba.FA_Trans (PeriodID, SiteID, Sys) WHERE Approved = 0 AND Void_ = 0;
 CREATE INDEX fa_trans_unposted ON dba.FA_Trans (PeriodID, SiteID, Sys) WHERE Posted = 0 AND Void_ = 0;
-CREATE INDEX fa_trans_posted ON dba.FA_Trans (PeriodID, TrNo) WHERE Posted = 1;
 COMMENT ON TABLE dba.FA_Trans IS 'transactions.';
 COMMENT ON CONSTRAINT number_is_unique ON dba.FA_Trans IS 'Another transaction already has this number.';
 COMMENT ON CONSTRAINT number_fits ON dba.FA_Trans

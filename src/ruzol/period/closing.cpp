@@ -94,7 +94,7 @@ private:
             fmt::format("Previous period has not been {}.", closed_));
     }
 
-    /// Both currencies in one pass, and only over the balances with depreciation, which an index holds.
+    /// Both currencies in one pass over the balances that have depreciation.
     bool LedgerDiffers() const {
         return Finds(
             sql::format("select 1 from (select isnull(sum(if DC='D' then Amount1 else -Amount1 endif),0), "
