@@ -13,6 +13,38 @@ CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.F
 FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('A period is opened only by a balance transfer.');
 
+-- Adds what a statement changed in the balances' depreciation to the sums of their periods: once a statement, from
+-- the rows that it wrote, so that a run over a million balances pays for one more pass over them.
+CREATE OR REPLACE FUNCTION dba.follow_period_depreciation() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  removed text := CASE WHEN TG_OP <> 'INSERT'
+                  THEN 'SELECT PeriodID, -Depr1, -Depr2, -DeprTax1, -DeprTax2 FROM old_rows' END;
+  added text := CASE WHEN TG_OP <> 'DELETE' THEN 'SELECT PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 FROM new_rows' END;
+BEGIN
+  EXECUTE format(
+    'INSERT INTO dba.FA_PeriodDepreciation AS total
+     SELECT PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2) FROM (%s) AS changes (PeriodID, Depr1, Depr2, DeprTax1, DeprTax2)
+     GROUP BY PeriodID
+     ON CONFLICT (PeriodID) DO UPDATE
+     SET Depr1 = total.Depr1 + excluded.Depr1, Depr2 = total.Depr2 + excluded.Depr2,
+         DeprTax1 = total.DeprTax1 + excluded.DeprTax1, DeprTax2 = total.DeprTax2 + excluded.DeprTax2',
+    concat_ws(' UNION ALL ', removed, added));
+  RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER follow_insert AFTER INSERT ON dba.FA_Balance REFERENCING NEW TABLE AS new_rows
+FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
+CREATE OR REPLACE TRIGGER follow_update AFTER UPDATE ON dba.FA_Balance
+REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows
+FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
+CREATE OR REPLACE TRIGGER follow_delete AFTER DELETE ON dba.FA_Balance REFERENCING OLD TABLE AS old_rows
+FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
+
+CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.FA_PeriodDepreciation
+FOR EACH STATEMENT WHEN (dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('The depreciation of a period follows its balances.');
+
 CREATE OR REPLACE FUNCTION dba.keep_period_with_balances() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN

@@ -68,6 +68,11 @@ from (select EntityID, PeriodID, book, cost, depreciated, depr from register_mov
 where book in ('1', '2')
 group by EntityID, PeriodID, book having (sum(cost), sum(depreciated), sum(depr)) <> (0, 0, 0)
 union all
+select format('The depreciation kept for period %s is not what its balances add up to', PeriodID)
+from (select PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 from dba.FA_PeriodDepreciation
+      union all select PeriodID, -Depr1, -Depr2, -DeprTax1, -DeprTax2 from dba.FA_Balance) sums
+group by PeriodID having (sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)) <> (0, 0, 0, 0)
+union all
 select format('The state or quantity of %s does not agree with its approved additions and disposals', FA_ID)
 from dba.FA_Item i, lateral (
     select count(*) filter (where TransCode = 1) as additions,

@@ -94,16 +94,16 @@ private:
             fmt::format("Previous period has not been {}.", closed_));
     }
 
-    /// Both currencies in one pass over the balances that have depreciation.
+    /// Both currencies at once, against the sums that the database keeps of the period's balances.
     bool LedgerDiffers() const {
         return Finds(
             sql::format("select 1 from (select isnull(sum(if DC='D' then Amount1 else -Amount1 endif),0), "
                         "isnull(sum(if DC='D' then Amount2 else -Amount2 endif),0) "
                         "from DBA.GLTRHdr as a join DBA.GLTRDtl as b where a.PeriodID={0} "
                         "and a.Remarks='*FA-Depreciation' and b.Account='FA_DeprExpense' "
-                        "except select isnull(sum(Depr1),0), isnull(sum(Depr2),0) from DBA.FA_Balance "
-                        "where PeriodID={0} and {1}) as difference",
-                        period_, Depreciated),
+                        "except select isnull(sum(Depr1),0), isnull(sum(Depr2),0) from DBA.FA_PeriodDepreciation "
+                        "where PeriodID={0}) as difference",
+                        period_),
             "Depreciation is not calculated properly, please cancel and calculate depreciation for this period");
     }
 

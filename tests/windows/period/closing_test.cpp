@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         {"PreviousOpen", "update KVPeriod set FA_Status = 0", "Previous period has not been closed."},
         {"PreviousMerelyClosed", "update KVPeriod set FA_Status = 1 where PeriodID = 1",
          "Previous period has not been closed permanently.", "?PERMANENT"},
-        {"LedgerDiffersInCurrency1", "update FA_Balance set Depr1 = Depr1 + 0.0001", Improper},
+        // As a repair would change the balances, through the trigger that sums them.
+        {"LedgerDiffersInCurrency1",
+         "reset session_replication_role; set dba.own_writes = on; update FA_Balance set Depr1 = Depr1 + 0.0001; "
+         "reset dba.own_writes",
+         Improper},
         {"LedgerDiffersInCurrency2", "update GLTRDtl set Amount2 = 0 where Account = 'FA_DeprExpense'", Improper},
         {"JournalMissing", "delete from GLTRHdr where JournalNo = 'LATHE'",
          "Some journals of posted FA Transaction is not created. Please cancel and create FA journals"},
