@@ -157,6 +157,37 @@ TEST_F(Program, ColumnsThatCannotBeDraggedShowTheirWholeText) {
     EXPECT_GT(list.columnWidth(2), list.fontMetrics().horizontalAdvance(QString(255, 'W')));
 }
 
+TEST_F(Program, LongRunShowsThatItIsBusyRunsOnceAndLeavesTheOtherWindowsAtHand) {
+    database.execute("insert into FA_Department (DeptID) values ('LAB')");
+    signOnAs("ADMIN");
+    // Another writer has the books until the test lets go of them.
+    database.execute("select pg_advisory_lock(7000, 0)");
+    menu("Period", "Cancel Depreciation");
+    QWidget& process = widget("?PROCESS");
+    const auto pressProcess = [&process] {
+        QTest::mouseClick(&process, Qt::LeftButton, {}, {8, process.height() / 2});
+    };
+    pressProcess();
+    pressProcess();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return widget("busy").isVisible(); }));
+    EXPECT_EQ(widget<QLabel>("?STRING3").text().toStdString(), "Processing... Please wait...");
+    pressProcess();
+
+    startFromMenu("Register", "Departments");
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        const auto* view = program.desktop().activeView();
+        const auto* list = view != nullptr ? view->findChild<QTableView*>("?LIST") : nullptr;
+        return list != nullptr && list->model()->rowCount() == 1;
+    }));
+
+    database.execute("select pg_advisory_unlock(7000, 0)");
+    settle();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(dismiss(), "Process Done");
+    EXPECT_THAT(column(0), ElementsAre("LAB"));
+    EXPECT_EQ(database.value("select count(*) from KVExceptionLog where Submenu = 'Cancel Depreciation'"), "1");
+}
+
 struct EmptyDatabase : ProgramTest {
     EmptyDatabase() : ProgramTest(Contents::Nothing) {}
 };

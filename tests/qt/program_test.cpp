@@ -44,8 +44,12 @@ void ProgramTest::signOnAs(const std::string& login, const std::string& password
 }
 
 void ProgramTest::menu(const QString& title, const QString& choice) {
-    actionNamed(actionNamed(program.menuBar()->actions(), title).menu()->actions(), choice).trigger();
+    startFromMenu(title, choice);
     settle();
+}
+
+void ProgramTest::startFromMenu(const QString& title, const QString& choice) {
+    actionNamed(actionNamed(program.menuBar()->actions(), title).menu()->actions(), choice).trigger();
 }
 
 void ProgramTest::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {

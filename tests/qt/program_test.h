@@ -14,6 +14,8 @@ protected:
     void signOnAs(const std::string& login, const std::string& password = {});
     /// By the texts of the menu and of its choice, without their '&'.
     void menu(const QString& title, const QString& choice);
+    /// The same without waiting for any window to settle, as while another is busy.
+    void startFromMenu(const QString& title, const QString& choice);
     /// All at once, faster than any window can follow. \t is Tab, \n is Enter and \x1b is Escape.
     void type(const QString& keys);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -177,9 +177,10 @@ private:
         if (Finds(sql::format("select 1 from DBA.KVPeriod where PeriodID={} and FA_Status <> 0", period + 1),
                   "Next period has to be reopened first."))
             return GiveUp();
-        return Conclude(sql::format(R"(NoResultCall "DBA".FACreate_ReopenPeriod({},{}))", period, GLO.CURRENTLOGIN),
-                        OnError::Box(), fmt::format("Success : Re-opening Accounting Period {}", period),
-                        "Reopen Period");
+        // The suite hands this routine the period as a text.
+        return Conclude(
+            sql::format(R"(NoResultCall "DBA".FACreate_ReopenPeriod({},{}))", std::to_string(period), GLO.CURRENTLOGIN),
+            OnError::Box(), fmt::format("Success : Re-opening Accounting Period {}", period), "Reopen Period");
     }
 
     ReopenPeriodWindow& w;

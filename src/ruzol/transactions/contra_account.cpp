@@ -8,7 +8,7 @@ ContraAccount::ContraAccount(WindowManager& form, AdjustmentWindow& w) : form_(f
     form.OnAccepted(w.contraLookup, [this] { Pick(); });
     form.OnAccepted(w.contraCode,
                     [this] { return FAT.CounterCOAID == 0 ? form_.StopAt(w_.contraCode) : Level::Proceed; });
-    form.OnEdited(w.contraCode, [this] { TakeTypedCode(); });
+    form.OnEdited(w.contraCode, [this] { return TakeTypedCode(); });
 }
 
 void ContraAccount::ShowRecord() {
@@ -18,15 +18,17 @@ void ContraAccount::ShowRecord() {
         disable({w_.contraCode, w_.contraLookup});
 }
 
-void ContraAccount::Pick() {
-    if (form_.Lookup(w_.contraCode.value, GLC7.Code, FASELECTGLCOA))
-        TakeAccount();
+bool ContraAccount::Pick() {
+    if (!form_.Lookup(w_.contraCode.value, GLC7.Code, FASELECTGLCOA))
+        return false;
+    TakeAccount();
+    return true;
 }
 
-void ContraAccount::TakeTypedCode() {
+Level ContraAccount::TakeTypedCode() {
     // The entry is accepted after a pick too, and may then hold only the beginning of a long code.
     if (w_.contraCode.value == shownCode_)
-        return;
+        return Level::Proceed;
     GLC7.Code = w_.contraCode.value;
     const bool known = GLC7.FetchBy({GLC7.Code});
     const bool unknown = !known && !w_.contraCode.blank();
@@ -34,8 +36,9 @@ void ContraAccount::TakeTypedCode() {
         GLC7.Clear();
     TakeAccount();
     // With its button locked there would be no other way back to an account.
-    if (unknown && !w_.contraLookup.enabled())
-        Pick();
+    if (unknown && !w_.contraLookup.enabled() && !Pick())
+        return form_.StopAt(w_.contraCode);
+    return Level::Proceed;
 }
 
 void ContraAccount::TakeAccount() {

@@ -14,8 +14,9 @@ public:
     void ShowRecord();
 
 private:
-    void Pick();
-    void TakeTypedCode();
+    /// True when an account has been picked.
+    bool Pick();
+    Level TakeTypedCode();
     /// Makes the account in GLC7 the adjustment's. A blank record leaves it without one.
     void TakeAccount();
 

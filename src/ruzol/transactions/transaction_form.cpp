@@ -12,7 +12,8 @@ TransactionForm::TransactionForm(const TransactionKind& kind, TransactionWindow&
     SetTitles(fmt::format("New {}", kind.name), fmt::format("Change {}", kind.name));
     GuardByRights();
 
-    const Controls header{w.date, w.time, w.rate.id, w.rate.lookup, w.taxRate.id, w.taxRate.lookup, w.otherRef};
+    // Not the rate ID's entry, which the type and the lookup fill: unlocking must not open it for typing.
+    const Controls header{w.date, w.time, w.rate.lookup, w.taxRate.id, w.taxRate.lookup, w.otherRef};
     LockWhenSystemGenerated(header);
     LockWhenApproved(header);
     LockWhenApproved({w.manualRef});

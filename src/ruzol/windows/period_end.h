@@ -47,7 +47,7 @@ struct CancelDepreciationWindow : ProcessWindow {
 struct TransferBalanceWindow : ProcessWindow {
     Label line1{"?STRING1", "Transfer balance is a process to transfer"};
     Label line2{"?PROMPT1", "ending balances from current period to the next period."};
-    Display period{GLO.CURRENTPERIOD, "Current Period:", "@n4", {.promptName = "?PROMPT2"}};
+    Display period{GLO.CURRENTPERIOD, "Current Period:", "@n_4", {.promptName = "?PROMPT2"}};
     Button process{"?PROCESS", "&OK"};
 
     TransferBalanceWindow() : ProcessWindow("FA Transfer Balance") {

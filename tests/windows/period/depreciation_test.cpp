@@ -1,4 +1,5 @@
 #include "small_company.h"
+#include "wemba/services.h"
 
 namespace kestrova::test {
 namespace {
@@ -96,11 +97,16 @@ TEST_F(DepreciationWindows, LeaveJournalsAloneThatTheLedgerHasPosted) {
 
 TEST_F(DepreciationWindows, DoNotOpenInAClosedPeriodUnlessSwitchedSo) {
     database.execute("call FACreate_ClosePeriod(1, 1, 'ADMIN')");
+    User colleague;
+    colleague.open(FACREATE_REOPENPERIOD);
     for (const auto procedure : {FFACALCULATEDEPR, FFACANCELDEPR}) {
         user.open(procedure);
         EXPECT_EQ(user.answer(), (Box{"Cannot calculate depreciation in closed period", "Warning", IconWarning}));
         EXPECT_TRUE(user.finished());
+        // A window that never opened takes nothing off the count of those that are open.
+        EXPECT_EQ(CountedWindows(), 1);
     }
+    colleague.key(Key::Escape);
 
     database.execute("delete from KVConfig where Name = 'PP_UseFAModule'");
     const std::string refusal = "Period 1 is closed, so nothing in it can be changed.";

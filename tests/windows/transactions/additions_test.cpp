@@ -58,7 +58,7 @@ TEST_F(Additions, GoFromEntryToTheLedgerAndAllTheWayBack) {
     pressApprovalOf("BEN");
     pressApprovalOf("ANNA");
     EXPECT_TRUE(user.enabled("?FAT:NETAMT"));
-    EXPECT_FALSE(user.enabled("?APPROVE") || user.enabled("?FATRTYPE"));
+    EXPECT_FALSE(user.enabled("?APPROVE") || user.enabled("?FATRTYPE") || user.enabled("?FAT:XRPERIOD"));
     user.press("?CANCEL");
     user.press("?DELETE");
     user.confirm();

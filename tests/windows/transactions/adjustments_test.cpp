@@ -77,6 +77,22 @@ TEST_F(Adjustments, NeedAnOrdinaryAccountAndAnAmount) {
     EXPECT_EQ(user.focus(), "?FAT:NETAMT");
 }
 
+TEST_F(Adjustments, OfferTheAccountsForAnUnknownCodeOnceTheirButtonIsLocked) {
+    openAdjustment(TFA_CREDITADJUSTMENT, "Rebate or impairment");
+    enterAmount("USD", "100");
+    user.press("?OK");
+    user.press("?APPROVE");
+    user.press("?CHANGE");
+    ASSERT_FALSE(user.enabled("?CALLLOOKUP"));
+    user.enter("?GLCOACODE", "NONE");
+    user.pick("MFG-2100");
+    EXPECT_EQ(user.text("?GLCOACODE") + user.text("?GLCOALONGDESC"), "MFG-2100Accounts payable");
+
+    user.enter("?GLCOACODE", "NONE");
+    user.key(Key::Escape);
+    EXPECT_EQ(user.text("?GLCOACODE") + user.focus(), "?GLCOACODE");
+}
+
 TEST_F(Adjustments, DifferInHowTheyTakeAnAsset) {
     force("update FA_Balance set Depr1 = 1 where FA_ID = 'IT0006'");
     openAdjustment(TFADEBITADJUSTMENT, "Improvement or revaluation");
