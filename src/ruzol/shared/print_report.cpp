@@ -95,8 +95,9 @@ void PrintValueList(const std::string& reportId, const std::string& title) {
     PrintReport(reportId, title, Variant::ValueList);
 }
 
-std::string PrintLabel(const std::string& labelId) {
-    SqlPassThrough(DUM.ResultText, sql::format("Select DBA.KV_LabelReportID({})", labelId), OnError::FileError());
+std::optional<std::string> PrintLabel(const std::string& labelId) {
+    if (!SqlPassThrough(DUM.ResultText, sql::format("Select DBA.KV_LabelReportID({})", labelId), OnError::FileError()))
+        return std::nullopt;
     return DUM.ResultText;
 }
 

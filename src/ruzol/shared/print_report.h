@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // What the Print buttons do. Each returns when the preview has been closed, or at once when the report does not load.
@@ -13,6 +14,7 @@ void PrintTransaction(const std::string& reportId, const std::string& title);
 void PrintValueList(const std::string& reportId, const std::string& title);
 
 /// The caption of a Print button: for a report id, or for that id followed by "R" once the row has been printed.
-std::string PrintLabel(const std::string& labelId);
+/// Nothing when the database fails, which the user has been told.
+std::optional<std::string> PrintLabel(const std::string& labelId);
 
 } // namespace kestrova::ruzol

@@ -88,7 +88,15 @@ void TransactionBrowse::RowButtonState() {
     w_.post.setCaption(posted ? "&Unpost" : PostCaption);
     w_.approve.enable(live && !posted && FetchOwnApprover() && FAT1.Approved == 0);
     w_.print.enable(live);
-    w_.print.setCaption(PrintLabel(kind_.reportId + std::string(FAT.Printed != 0 ? "R" : "")));
+    w_.print.setCaption(PrintCaption(FAT.Printed != 0));
+}
+
+std::string TransactionBrowse::PrintCaption(bool printed) {
+    // A report's captions are settings, read once a window rather than at every row.
+    std::optional<std::string>& caption = printCaptions_.at(printed ? 1 : 0);
+    if (!caption)
+        caption = PrintLabel(kind_.reportId + std::string(printed ? "R" : ""));
+    return caption.value_or("");
 }
 
 void TransactionBrowse::OpenForm() {

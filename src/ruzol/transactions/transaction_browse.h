@@ -5,6 +5,9 @@
 #include "ruzol/shared/rights.h"
 #include "ruzol/windows/transaction_list.h"
 
+#include <array>
+#include <optional>
+
 namespace kestrova::ruzol {
 
 /// The list of one kind's transactions in the current period, with everything that can be done to the selected one.
@@ -31,6 +34,8 @@ private:
     void SetUpList();
     void FilterList();
     void RowButtonState();
+    /// The Print button's, before and after the row has been printed.
+    std::string PrintCaption(bool printed);
 
     void OpenForm();
     void Void();
@@ -42,6 +47,7 @@ private:
     TransactionListWindow& w_;
     Rights rights_;
     CountedWindow counted_;
+    std::array<std::optional<std::string>, 2> printCaptions_;
 };
 
 /// Runs a kind's list, whose constructor takes the kind and the window.
