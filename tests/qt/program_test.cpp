@@ -57,10 +57,13 @@ void ProgramTest::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifier
 }
 
 void ProgramTest::type(const QString& keys) {
-    static const std::map<QChar, Qt::Key> special{
-        {'\t', Qt::Key_Tab}, {'\n', Qt::Key_Return}, {'\x1b', Qt::Key_Escape}};
+    static const std::map<QChar, int> special{{'\t', Qt::Key_Tab}, {'\n', Qt::Key_Return}, {'\x1b', Qt::Key_Escape}};
+    // As QTest delivers keys, but without the turn of the event loop that it takes after each, in which a quick window
+    // would catch up with the typing.
     for (const QChar key : keys)
-        sendKey(special.contains(key) ? special.at(key) : static_cast<Qt::Key>(key.toUpper().unicode()), key, {});
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(program.windowHandle(), type,
+                              special.contains(key) ? special.at(key) : key.toUpper().unicode(), {}, key);
     settle();
 }
 
