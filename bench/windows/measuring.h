@@ -33,10 +33,16 @@ public:
 
     Statements();
 
-    /// Throws when there is none.
+    /// Those sent with literals, with the time of their execution; throws when there is none.
     std::vector<Statement> containing(const std::string& text) const;
+    /// What the server spent on parsing, planning and executing the statements that begin so; throws when there is
+    /// none.
+    double secondsSpentOn(const std::string& beginning) const;
 
 private:
+    /// Each line of the log that gives a duration: what it was spent on, and the statement.
+    void forEachDuration(const std::function<void(const std::string& step, const Statement&)>& take) const;
+
     std::uintmax_t start_;
 };
 

@@ -1,6 +1,8 @@
-// What the checks of each process window add to the routines that they guard.
+// What the checks of each process window add to the routines that they guard, as the server spends its time on them.
 #include "measuring.h"
 #include "sql/session.h"
+
+#include <algorithm>
 
 namespace kestrova::bench {
 namespace {
@@ -24,9 +26,10 @@ const Step Transfer{"transferring balances", FFATRANSFERBALANCE, "?PROCESS"};
 const Step Close{"closing", FACREATE_CLOSEPERIOD, "?CLOSE"};
 const Step Reopen{"reopening", FACREATE_REOPENPERIOD, "?OK"};
 
+/// What the server spent on the statements that the window sent between the press of its button and its box.
 struct Times {
-    /// From the press of the button to the box that tells of success.
     double window = 0;
+    /// On the calls of the routines alone.
     double routines = 0;
 };
 
@@ -39,16 +42,22 @@ Times take(const Step& step) {
         user.choose(drop, text);
 
     const Statements statements;
-    Times times{seconds([&] { user.press(step.button); })};
+    user.press(step.button);
+    const Times times{statements.secondsSpentOn(""), statements.secondsSpentOn("call ")};
     if (const Box box = user.answer(); box.icon != IconInfo || box.text.starts_with("0 "))
         throw std::runtime_error(step.name + ": " + box.text);
-    for (const auto& call : statements.containing(": call "))
-        times.routines += call.seconds;
     return times;
 }
 
-void measure(const Step& step, const std::string& circumstance = {}) {
-    const Times times = take(step);
+/// A step that is quick to undo is taken five times, undone in between, and its least times count, as those of the
+/// lists do: the machine's other work may disturb a single try by as much as the checks take.
+void measure(const Step& step, const std::string& circumstance = {}, const std::string& undoing = {}) {
+    Times times = take(step);
+    for (int tries = 1; !undoing.empty() && tries < 5; ++tries) {
+        sql::run(undoing);
+        const Times again = take(step);
+        times = {std::min(times.window, again.window), std::min(times.routines, again.routines)};
+    }
     report(step.name + circumstance + " / routine", times.window, times.routines, 1.2);
 }
 
@@ -63,8 +72,8 @@ void measureProcesses(const std::string& company) {
     measure(Cancel);
     take(Calculate);
     measure(Close, ", which also transfers the balances");
-    measure(Reopen);
-    measure(Close, " after the transfer");
+    measure(Reopen, {}, "call dba.FACreate_ClosePeriod(2, 1, 'ADMIN')");
+    measure(Close, " after the transfer", "call dba.FACreate_ReopenPeriod(2, 'ADMIN')");
     GLO.CURRENTPERIOD = 3;
     measure(Transfer);
 }
