@@ -20,7 +20,7 @@ ErrorStatusClass& ThreadErrorStatus() {
     return status;
 }
 
-/// The library's global objects, which live from its loading to its unloading.
+/// What the library sets up as it is loaded, and keeps until it is unloaded.
 struct LoadedLibrary {
     LoadedLibrary() {
         LibraryErrors.Init(ThreadErrorStatus);
