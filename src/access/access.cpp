@@ -41,8 +41,4 @@ void ds_SetPath(const std::string& path) {
     setSchema(runtime::lower(path));
 }
 
-void ds_SetDefaultFont(const std::string&, int, int) {}
-
-void ds_CloseTables() {}
-
 } // namespace kestrova::access

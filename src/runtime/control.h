@@ -71,9 +71,6 @@ public:
 
     virtual ControlState state() const;
 
-protected:
-    const Options& options() const { return options_; }
-
 private:
     friend class Window;
 

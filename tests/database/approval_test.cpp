@@ -14,7 +14,7 @@ protected:
 
 TEST_F(Approval, TheRuleIsChosenByTheSizeOfTheAmount) {
     run(under("AMOUNT") + enter("T", "ADD", 1, "A", 0));
-    const std::pair<Text, Text> cases[] = {
+    const std::vector<std::pair<Text, Text>> cases{
         {"9999.99", "ADMIN ANNA BEN"}, {"10000", "ADMIN"}, {"-100000", "ANNA ADMIN"}, {"0", "ADMIN ANNA BEN"}};
     for (const auto& [amount, expected] : cases) {
         run("call FA_CreateApproval('HQ', sys('T'), 'ADD', " + amount + ")");
@@ -30,10 +30,11 @@ TEST_F(Approval, TheRuleIsChosenByTheSizeOfTheAmount) {
 
 TEST_F(Approval, EachKindOfRuleKeepsItsOrderAndKnowsWhenItIsComplete) {
     // Each step is an approval (+) or unapproval (-) and what comes of it: refused, waiting or approved.
-    const struct {
+    struct Case {
         Text rule;
         Lines steps;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {under(""), {"+BEN approved", "+ANNA approved", "-BEN approved", "-ANNA waiting"}},
         {under("ALL"), {"+BEN waiting", "+ANNA approved", "-BEN waiting"}},
         {under("TWO"), {"+BEN waiting", "+ADMIN approved", "+ANNA approved", "-BEN approved", "-ANNA waiting"}},
@@ -56,7 +57,7 @@ TEST_F(Approval, EachKindOfRuleKeepsItsOrderAndKnowsWhenItIsComplete) {
                 run("rollback to step");
                 outcome = "refused";
             }
-            EXPECT_EQ(step[0] + login + " " + outcome, step) << rule;
+            EXPECT_EQ(fmt::format("{}{} {}", step[0], login, outcome), step) << rule;
         }
     }
 }
@@ -96,7 +97,7 @@ TEST_F(Approval, ApproveAllKeepsToTheSearchAndTheRanges) {
     run(book("T0", "ADD", 1, "A", 600) + enter("A_1", "DB", 1, "A", 1, "TrManualRef = 'Été 7'") +
         enter("AB1", "DB", 1, "A", 1, "TrDate = '2001-01-02'") + enter("B1", "DB", 1, "A", 1) +
         enter("LATER", "DB", 2, "A", 1));
-    const std::pair<Text, Text> cases[] = {
+    const std::vector<std::pair<Text, Text>> cases{
         {"'MFG', 1, 'BEN ', '2001-01-02', '', 1", "AB1 A_1 B1 T0"},
         {"'MFG', 1, 'BEN', '2001-01-02', '2001-01-02%', 1", "AB1 T0"},
         {"'MFG', 1, 'BEN', null, '%-02', 1", "AB1 T0"},

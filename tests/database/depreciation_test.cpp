@@ -6,9 +6,10 @@ namespace {
 using Depreciation = BooksTest;
 
 TEST_F(Depreciation, GivesTheWorkedFiguresOfEachMethod) {
-    const struct {
+    struct Method {
         Text id, settings, januaryFebruaryAndTwoYears;
-    } methods[] = {
+    };
+    const std::vector<Method> methods{
         {"SL", "DeprMtd = '1'", "200|200|2400|2400"},
         {"DB", "DeprMtd = '2'", "400|386.67|4011|2670"},
         {"DBY", "DeprMtd = '2', Annualized = 1", "400|400|4800|2880"},
@@ -51,11 +52,12 @@ TEST_F(Depreciation, ComesToExactlyCostLessSalvageInEachBookAndCurrency) {
 
 TEST_F(Depreciation, FollowsTheSettingsOfTheAsset) {
     const Text broughtIn = "AccDepr1 = 2400";
-    const struct {
+    struct Case {
         Text assetSettings, type, additionSettings;
         bool legacy;
         Text january;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"", "ADD", "TrDate = '2001-01-31'", true, "200"},
         {"GLGroupID = 'CUT'", "ADD", "TrDate = '2001-01-15'", true, "200"},
         {"GLGroupID = 'CUT'", "ADD", "TrDate = '2001-01-16'", true, "0"},

@@ -40,7 +40,7 @@ TEST(Installation, TheSampleCompanyHasSoundBooksAndEveryKindWaitingForApproval) 
 
 TEST(Audit, NoticesDamagedBooks) {
     TestDatabase database(Contents::Sample);
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {"update GLTRDtl set Amount2 = Amount2 + 0.01 where Account = 'FA_Temp'", "does not balance"},
         {"update FA_Balance set AccDeprTax2 = AccDeprTax2 + 1 where PeriodID = 2", "does not open period 2"},
         {"update FA_Item set FV_Tax1 = 1e9", "below its salvage value"},

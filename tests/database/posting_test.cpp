@@ -16,11 +16,12 @@ protected:
 
 TEST_F(Posting, WritesTheJournalOfEachKind) {
     run(asset("A") + asset("B") + asset("C"));
-    const struct {
+    struct Case {
         Text type, assetId;
         double amount;
         Text settings, journal;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"ADD", "A", 1000, "", "D|FA_Asset|1520|1000|800 C|FA_Temp|1490|1000|800"},
         {"DB", "A", 500, "", "D|FA_Asset|1520|500|400 C|FA_Contra|2100|500|400"},
         {"CR", "A", 300, "", "D|FA_Contra|2100|300|240 C|FA_Asset|1520|300|240"},

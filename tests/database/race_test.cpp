@@ -16,6 +16,7 @@ protected:
     void race(const std::function<void(int racer, sql::Connection&)>& work) {
         std::latch start(Racers);
         std::vector<std::jthread> threads;
+        threads.reserve(Racers);
         for (int racer = 0; racer < Racers; ++racer)
             threads.emplace_back([&, racer] {
                 sql::Connection connection = connect();

@@ -124,7 +124,7 @@ void ProgramTest::clickRow(const QString& cell, const QString& list) {
 }
 
 std::string ProgramTest::dismiss() {
-    const std::string message = widget<QLabel>("?MESSAGE").text().toStdString();
+    std::string message = widget<QLabel>("?MESSAGE").text().toStdString();
     type("\n");
     return message;
 }

@@ -23,9 +23,10 @@ TEST(Decimal, IsExactBeyondSixtyFourBitsAndRoundsHalfAwayFromZero) {
 }
 
 TEST(Picture, ShowsWhatItReads) {
-    const struct {
+    struct Case {
         const char *picture, *typed, *shown;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"@n-21.2", "-1234567.5", "-1,234,567.50"},
         {"@n-21.2", " 1,000 ", "1,000.00"},
         {"@n10.2", "", "0.00"},
@@ -49,7 +50,7 @@ TEST(Picture, ShowsWhatItReads) {
 }
 
 TEST(Picture, RefusesWhatDoesNotFit) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {"@d6-", "31-02-2026"}, {"@d6-", "1-2-26"}, {"@d6-", "2026-02-01"}, {"@t4", "24:00"},
         {"@n10.2", "12a"},      {"@n10.2", "-1"},   {"@n10.2", "1000000"},  {"@n10.2", "1,5"},
         {"@n10.2", "1.234"},    {"@n-7", "1.5"},    {"@n-7", "1234567"},    {"@s3", "Жуки"},
@@ -70,7 +71,7 @@ TEST(Expression, Computes) {
     const Names names = [](const std::string& name) -> std::optional<Value> {
         return name == "GLJ:Numbering" ? std::optional<Value>("2") : std::nullopt;
     };
-    const std::pair<std::string, const char*> cases[] = {
+    const std::vector<std::pair<std::string, const char*>> cases{
         {"1 + 2 * 3 - -4", "11"},
         {"10 - 2 - 3", "5"},
         {"'it''s' & 1 + 1", "it's2"},

@@ -11,7 +11,7 @@ TEST(Dialect, TranslatesTheSuitesSqlButNeverALiteral) {
     const KeyFinder journalKey = [](const std::string& left, const std::string& right) {
         return left == "gltrhdr" && right == "gltrdtl" ? KeyColumns{{"journalno", "journalno"}} : KeyColumns{};
     };
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {R"(NoResultCall "DBA".p('A'))", R"(call "dba".p('A'))"},
         {"select first a from t where b in (select first c from u) order by 1",
          "select a from t where b in (select c from u limit 1) order by 1 limit 1"},

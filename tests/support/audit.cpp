@@ -112,6 +112,7 @@ constexpr auto AssetRows = "select 'asset ' || (to_jsonb(i) - 'changeuser')::tex
 
 std::vector<std::string> linesOf(const sql::Result& result) {
     std::vector<std::string> lines;
+    lines.reserve(result.rows());
     for (int row = 0; row < result.rows(); ++row)
         lines.push_back(result.text(row, 0));
     return lines;

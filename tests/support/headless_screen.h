@@ -24,7 +24,6 @@ public:
     std::vector<runtime::Frame> shownMeanwhile;
     std::optional<runtime::Document> document;
     bool choosingFile = false;
-    bool programEnded = false;
     bool finished = false;
 
 private:
@@ -33,7 +32,7 @@ private:
     void idle(unsigned inputsTaken) override;
     void chooseFile(const std::string&, const std::string&, const std::string&) override { choosingFile = true; }
     void preview(const runtime::Document& previewed) override { document = previewed; }
-    void endProgram() override { programEnded = true; }
+    void endProgram() override {}
 
     void wait();
 

@@ -1,8 +1,8 @@
 #include "ruzol/windows/caretakers.h"
 
 #include "ruzol/frame/procedure.h"
+#include "ruzol/shared/guarded_list.h"
 #include "ruzol/shared/pass_through.h"
-#include "ruzol/shared/rights.h"
 
 namespace kestrova::ruzol {
 namespace {
@@ -70,10 +70,7 @@ private:
 
 void TFA_KVEMPLOYEE() {
     CaretakerListWindow w;
-    ListProcedure procedure("TFA_KVEmployee", w, KVEM);
-    procedure.SetForm(FTFAKVEMPLOYEE);
-    Rights rights(procedure, "TFA_KVEmployee", "Access|Insert|Change|Delete");
-    rights.GuardUpdates(w.update);
+    GuardedList procedure("TFA_KVEmployee", w, KVEM, FTFAKVEMPLOYEE);
     procedure.Run();
 }
 

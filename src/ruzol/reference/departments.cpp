@@ -2,17 +2,14 @@
 
 #include "ruzol/frame/procedure.h"
 #include "ruzol/reference/cost_center.h"
-#include "ruzol/shared/rights.h"
+#include "ruzol/shared/guarded_list.h"
 
 namespace kestrova::ruzol {
 
 void TFADEPARTMENT() {
     DepartmentListWindow w;
-    ListProcedure procedure("TFADepartment", w, FAD);
+    GuardedList procedure("TFADepartment", w, FAD, FTFADEPARTMENT);
     procedure.list.AddRelation({GLC8, {FAD.CCNo, FAD.CCID}});
-    procedure.SetForm(FTFADEPARTMENT);
-    Rights rights(procedure, "TFADepartment", "Access|Insert|Change|Delete");
-    rights.GuardUpdates(w.update);
     procedure.Run();
 }
 

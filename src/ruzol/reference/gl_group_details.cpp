@@ -1,7 +1,7 @@
 #include "ruzol/windows/gl_group_details.h"
 
 #include "ruzol/frame/procedure.h"
-#include "ruzol/shared/rights.h"
+#include "ruzol/shared/guarded_list.h"
 #include "wemba/file_drop.h"
 
 #include <algorithm>
@@ -96,13 +96,10 @@ private:
 
 void TFAGLGROUPDETAIL() {
     GlDetailListWindow w;
-    ListProcedure procedure("TFAGLGroupDetail", w, FAG1);
+    GuardedList procedure("TFAGLGroupDetail", w, FAG1, CHOOSE_FAGLGROUP_FORM);
     for (const GroupAccount& account : GroupAccounts())
         procedure.list.AddRelation({account.listChart, {account.id}});
     procedure.list.SetGlobalFilter(sql::format(R"(FAG1."ID" = {})", FAG.ID));
-    procedure.SetForm(CHOOSE_FAGLGROUP_FORM);
-    Rights rights(procedure, "TFAGLGroupDetail", "Access|Insert|Change|Delete");
-    rights.GuardUpdates(w.update);
     procedure.Run();
 }
 

@@ -1,8 +1,8 @@
 #include "ruzol/windows/gl_groups.h"
 
 #include "ruzol/frame/procedure.h"
+#include "ruzol/shared/guarded_list.h"
 #include "ruzol/shared/id_check.h"
-#include "ruzol/shared/rights.h"
 
 namespace kestrova::ruzol {
 namespace {
@@ -39,11 +39,8 @@ private:
 
 void TFAGLGROUP() {
     GlGroupListWindow w;
-    ListProcedure procedure("TFAGLGroup", w, FAG);
-    procedure.SetForm(FTFAGLGROUP);
+    GuardedList procedure("TFAGLGroup", w, FAG, FTFAGLGROUP);
     procedure.list.OnRowAction(w.accountDetails, TFAGLGROUPDETAIL);
-    Rights rights(procedure, "TFAGLGroup", "Access|Insert|Change|Delete");
-    rights.GuardUpdates(w.update);
     procedure.Run();
 }
 

@@ -2,7 +2,7 @@
 
 #include "ruzol/frame/procedure.h"
 #include "ruzol/reference/numbering.h"
-#include "ruzol/shared/rights.h"
+#include "ruzol/shared/guarded_list.h"
 
 namespace kestrova::ruzol {
 namespace {
@@ -45,11 +45,8 @@ private:
 
 void TFANUMBERING() {
     NumberSequenceListWindow w;
-    ListProcedure procedure("TFANumbering", w, FAN);
+    GuardedList procedure("TFANumbering", w, FAN, [] { FTFANUMBERING(FAT2.Numbering, GLO.CURRENTPERIOD); });
     procedure.list.SetGlobalFilter(sql::format(R"(FAN."TrType" = {})", FAT2.TrType));
-    procedure.SetForm([] { FTFANUMBERING(FAT2.Numbering, GLO.CURRENTPERIOD); });
-    Rights rights(procedure, "TFANumbering", "Access|Insert|Change|Delete");
-    rights.GuardUpdates(w.update);
     procedure.Run();
 }
 

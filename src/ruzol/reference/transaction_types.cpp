@@ -2,6 +2,7 @@
 
 #include "ruzol/frame/procedure.h"
 #include "ruzol/reference/numbering.h"
+#include "ruzol/shared/guarded_list.h"
 #include "ruzol/shared/pass_through.h"
 #include "ruzol/shared/rights.h"
 #include "wemba/file_drop.h"
@@ -118,15 +119,12 @@ private:
 
 void TFATRTYPE() {
     TransactionTypeListWindow w;
-    ListProcedure procedure("TFATrType", w, FAT2);
-    procedure.SetForm(FTFATRTYPE);
+    GuardedList procedure("TFATrType", w, FAT2, FTFATRTYPE, "Access|Insert|Change|Delete|CopyUsers|Numbering");
     procedure.list.OnSelection([&] { w.numbering.enable(FAT2.Numbering != numbering::Manual); });
     procedure.list.OnRowAction(w.numbering, TFANUMBERING);
     procedure.list.OnRowAction(w.copyUsers, [] { COPYUSERFA(FAT2.TrType); });
-    Rights rights(procedure, "TFATrType", "Access|Insert|Change|Delete|CopyUsers|Numbering");
-    rights.GuardUpdates(w.update);
-    rights.Hides("CopyUsers", w.copyUsers);
-    rights.Hides("Numbering", w.numbering);
+    procedure.rights.Hides("CopyUsers", w.copyUsers);
+    procedure.rights.Hides("Numbering", w.numbering);
     procedure.Run();
 }
 

@@ -1,18 +1,15 @@
 #include "ruzol/windows/bill_of_material.h"
 
+#include "ruzol/shared/guarded_list.h"
 #include "ruzol/shared/picker.h"
-#include "ruzol/shared/rights.h"
 
 // FAI holds the assembly throughout, so components are read through the second buffer, FAI1.
 namespace kestrova::ruzol {
 
 void TFABOM() {
     BillOfMaterialWindow w;
-    ListProcedure procedure("TFABOM", w, FAB1);
+    GuardedList procedure("TFABOM", w, FAB1, FTFABOM);
     procedure.list.SetGlobalFilter(sql::format(R"(FAB1."PARENTID" = {})", FAI.FA_ID));
-    procedure.SetForm(FTFABOM);
-    Rights rights(procedure, "TFABOM", "Access|Insert|Change|Delete");
-    rights.GuardUpdates(w.update);
     procedure.Run();
 }
 

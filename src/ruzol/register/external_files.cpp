@@ -3,7 +3,7 @@
 #include "runtime/chain.h"
 #include "runtime/launch.h"
 #include "ruzol/frame/procedure.h"
-#include "ruzol/shared/rights.h"
+#include "ruzol/shared/guarded_list.h"
 
 #include <filesystem>
 
@@ -53,14 +53,11 @@ void ChooseFile(Entry& entry) {
 void TFAITEMEXTFILES() {
     ExternalFileListWindow w;
     w.title = fmt::format("External Files for {}({})", FAI.FA_ID, FAI.Description);
-    ListProcedure procedure("TFAItemExtFiles", w, FAE);
+    GuardedList procedure("TFAItemExtFiles", w, FAE, FTFAITEMEXTFILES, "Access|Insert|Change|Delete|Execute");
     procedure.list.SetGlobalFilter(sql::format(R"(FAE."FA_ID" = {})", FAI.FA_ID));
-    procedure.SetForm(FTFAITEMEXTFILES);
     procedure.list.OnSelection([&] { FollowRow(w.preview, w.execute); });
     procedure.list.OnRowAction(w.execute, Execute);
-    Rights rights(procedure, "TFAItemExtFiles", "Access|Insert|Change|Delete|Execute");
-    rights.GuardUpdates(w.update);
-    rights.Hides("Execute", w.execute);
+    procedure.rights.Hides("Execute", w.execute);
     procedure.Run();
 }
 

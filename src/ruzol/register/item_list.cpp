@@ -2,7 +2,7 @@
 
 #include "ruzol/frame/procedure.h"
 #include "ruzol/register/item_state.h"
-#include "ruzol/shared/rights.h"
+#include "ruzol/shared/guarded_list.h"
 
 namespace kestrova::ruzol {
 namespace {
@@ -18,20 +18,18 @@ Level GuardDelete() {
 
 void TFAITEM() {
     ItemListWindow w;
-    ListProcedure procedure("TFAItem", w, FAI);
+    GuardedList procedure("TFAItem", w, FAI, FFAITEMS,
+                          "Access|Insert|Change|Delete|BOM|Balance|External Files|History");
     procedure.list.AddRelation({FAG2, {FAI.GroupID}});
     procedure.list.AddRelation({FAD, {FAI.DeptID}});
     procedure.list.AddRelation({FAL, {FAI.LocationID}});
     procedure.list.AddRelation({FAC, {FAI.CategoryID}});
     procedure.list.SetGlobalFilter(
         sql::format(R"(FAI."EntityID" >= {} and FAI."EntityID" <= {})", GLO.ENTITY1, GLO.ENTITY2));
-    procedure.SetForm(FFAITEMS);
     procedure.OnAccepted(w.update.remove, GuardDelete);
 
-    Rights rights(procedure, "TFAItem", "Access|Insert|Change|Delete|BOM|Balance|External Files|History");
-    rights.GuardUpdates(w.update);
     const auto offer = [&](const std::string& right, Button& button, void (*open)()) {
-        rights.Hides(right, button);
+        procedure.rights.Hides(right, button);
         procedure.list.OnRowAction(button, open);
     };
     offer("BOM", w.bom, TFABOM);

@@ -53,7 +53,8 @@ TEST_F(LongList, KeysMoveAcrossPagesAndAChangeKeepsThePlace) {
 TEST_F(LongList, LocatorNarrowsToTheBeginningOfTheSortColumn) {
     database.execute("insert into FA_Department values ('жук', 'a_b\\c'), ('X', 'axb')");
     user.open(TFADEPARTMENT);
-    const std::pair<const char*, std::size_t> byId[] = {{"d099", 10}, {"%1000", 1}, {"ЖУ", 1}, {"'", 0}, {"0", 0}};
+    const std::vector<std::pair<const char*, std::size_t>> byId{
+        {"d099", 10}, {"%1000", 1}, {"ЖУ", 1}, {"'", 0}, {"0", 0}};
     for (const auto& [text, count] : byId) {
         user.enter("?LOCATOR", text);
         EXPECT_EQ(user.rows().size(), count) << text;

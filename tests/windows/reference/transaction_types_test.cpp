@@ -34,10 +34,12 @@ TEST_F(TransactionTypes, NeedAnEntityAndAFreeCodeAndStartWithTheirCreator) {
 }
 
 TEST_F(TransactionTypes, LimitTheCounterToWhatFitsANumber) {
-    const struct {
+    struct Case {
         const char *type, *numbering;
         int longest;
-    } cases[]{{"AB", "Continuous", 13}, {"ЖЖ", "YYMM", 9}, {"ABCDE", "Continuous", 10}, {"ABCDE", "Periodic", 6}};
+    };
+    const std::vector<Case> cases{
+        {"AB", "Continuous", 13}, {"ЖЖ", "YYMM", 9}, {"ABCDE", "Continuous", 10}, {"ABCDE", "Periodic", 6}};
     for (const auto& [type, numbering, longest] : cases) {
         user.open(FTFATRTYPE, RequestInsert);
         user.enter("?FAT2:TRTYPE", type);

@@ -42,7 +42,7 @@ TEST_F(PendingApprovals, ListWhatWaitsForTheLoginAndApproveInTurn) {
 TEST_F(PendingApprovals, ShowWhatBelongsToTheSelectedKind) {
     const std::vector<std::string> parts{"?GLCOACODE",    "?OLDNEW:TAB", "?BOOKVALUE:TAB", "?DTL_LIST",
                                          "?FAINFO:GROUP", "?GROUPADD",   "?GROUPDISP"};
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {AnAddition, "Addition ?FAINFO:GROUP ?GROUPADD"},
         {ADisposal, "Disposal ?BOOKVALUE:TAB ?FAINFO:GROUP ?GROUPDISP"},
         {ATransfer, "Transfer ?OLDNEW:TAB ?DTL_LIST"},
@@ -74,7 +74,7 @@ TEST_F(PendingApprovals, ShowWhatBelongsToTheSelectedKind) {
 }
 
 TEST_F(PendingApprovals, RefuseInTheirOwnWords) {
-    const std::tuple<const char*, std::string, const char*> cases[] = {
+    const std::vector<std::tuple<const char*, std::string, const char*>> cases{
         {AnAddition, "update FA_Item set Added = 1 where FA_ID = 'IT0007'",
          "Cannot approve because this item has been added by previous transaction"},
         {AnAddition, "update FA_Trans set FA_ID = null" + where(AnAddition),
@@ -98,7 +98,7 @@ TEST_F(PendingApprovals, RefuseInTheirOwnWords) {
 }
 
 TEST_F(PendingApprovals, TellOfAChangedRuleOnceAndThenApprove) {
-    const std::pair<const char*, std::string> cases[] = {
+    const std::vector<std::pair<const char*, std::string>> cases{
         {AnAddition, "update FA_Trans set NetAmt1 = 20000" + where(AnAddition)},
         {ATransfer, "delete from FA_TransDtl where FA_ID = 'FUR0001'"}};
     for (const auto& [reference, change] : cases) {
@@ -129,7 +129,7 @@ struct Search {
 };
 
 TEST_F(PendingApprovals, ApproveAllApprovesExactlyWhatTheSearchShows) {
-    const Search searches[] = {
+    const std::vector<Search> searches{
         {"Date", "09-{1}-{0}", 1},    {"Date", "{0}-{1}-10", 1}, {"Date", "{0}-{1}-1", 4}, {"Date", "{0}-{1}-9", 0},
         {"Date", "46000", 0},         {"No", "dsp", 1},          {"No", "_", 0},           {"Manual Ref.", "%e-", 1},
         {"Manual Ref.", "' or '", 0}, {"Manual Ref.", "", 6}};

@@ -118,7 +118,7 @@ TEST_F(Transfers, OldAndNewValuesMustExistFitAndDiffer) {
     beginMovingDepartment("ADMIN", "FIN");
     user.press("?FAT:XFERLOC_");
     user.press("?FAT:XFERCARETAKER_");
-    const std::tuple<const char*, const char*, bool> cases[] = {
+    const std::vector<std::tuple<const char*, const char*, bool>> cases{
         {"?FAT:NEWFADEPT", "ADMIN", false},    {"?FAT:NEWFADEPT", "fin", false},
         {"?FAT:NEWFADEPT", "O'NO", false},     {"?FAT:OLDFALOC", "HALL", false},      // Of another site.
         {"?FAT:OLDFALOC", "HQ-1", true},       {"?FAT:OLDCARETAKERID", "E06", false}, // Blocked.
@@ -180,7 +180,7 @@ TEST_F(Transfers, LinesChooseTheApproversAndLockTheOldValues) {
 }
 
 TEST_F(Transfers, LinesAreClosedByWhatAnotherWindowHasDone) {
-    const std::pair<std::string, std::string> cases[] = {
+    const std::vector<std::pair<std::string, std::string>> cases{
         {"update FA_TransApproval set Approved = {} where Sys = (select max(Sys) from FA_Trans)", "approved"},
         {"update FA_Trans set Void_ = {} where Sys = (select max(Sys) from FA_Trans)", "voided"}};
     openForm(TFATRANSFER, "TRF");
