@@ -41,4 +41,8 @@ void ds_SetPath(const std::string& path) {
     setSchema(runtime::lower(path));
 }
 
+void ds_SetDefaultFont(const std::string&, int, int) {}
+
+void ds_CloseTables() {}
+
 } // namespace kestrova::access

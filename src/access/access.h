@@ -32,5 +32,9 @@ void ds_UsersEx(const Application& application, std::vector<User>& queue);
 
 /// Names the schema that holds users and rights.
 void ds_SetPath(const std::string& path);
+/// Has no effect: the dialogs are in the desktop's font, like every other window.
+void ds_SetDefaultFont(const std::string& name, int size, int weight);
+/// Has no effect: the tables are read over each thread's connection, which closes with its thread.
+void ds_CloseTables();
 
 } // namespace kestrova::access

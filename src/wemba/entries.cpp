@@ -10,4 +10,9 @@ void WEMBA_KILL() {
     SetDefaultErrors(nullptr);
 }
 
+void PIRVO_INIT(ErrorClass*, INIClass*) {}
+void PIRVO_KILL() {}
+void TOKLE_INIT(ErrorClass*, INIClass*) {}
+void TOKLE_KILL() {}
+
 } // namespace kestrova::wemba

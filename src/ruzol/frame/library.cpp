@@ -12,6 +12,7 @@ namespace kestrova::ruzol {
 using namespace wemba;
 
 ErrorClass* ActiveErrors = nullptr;
+INIClass* ActiveIni = nullptr;
 
 namespace {
 
@@ -20,18 +21,35 @@ ErrorStatusClass& ThreadErrorStatus() {
     return status;
 }
 
-/// What the library sets up as it is loaded, and keeps until it is unloaded.
+/// The library's global objects, which live from its loading to its unloading.
 struct LoadedLibrary {
     LoadedLibrary() {
         LibraryErrors.Init(ThreadErrorStatus);
+        LibraryIni.Init("ruzol.INI");
+        ActiveIni = &LibraryIni;
         ActiveErrors = &LibraryErrors;
+        LibraryTranslator.Init();
+        LibraryFuzzy.Init();
+        LibraryFuzzy.SetOption(1, 1);
+        LibraryFuzzy.SetOption(2, 0);
         access::ds_SetPath("SEC");
         AppNameDesc = "drusk";
+        access::ds_SetDefaultFont("Ms Sans Serif", 8, 400);
     }
 
-    ~LoadedLibrary() { ActiveErrors = nullptr; }
+    ~LoadedLibrary() {
+        access::ds_CloseTables();
+        LibraryFuzzy.Kill();
+        LibraryTranslator.Kill();
+        LibraryIni.Kill();
+        ActiveIni = nullptr;
+        ActiveErrors = nullptr;
+    }
 
+    TranslatorClass LibraryTranslator;
+    FuzzyClass LibraryFuzzy;
     ErrorClass LibraryErrors;
+    INIClass LibraryIni;
 };
 
 LoadedLibrary loadedLibrary;
@@ -45,15 +63,21 @@ void RUZOL_INIT(ErrorClass* errors, INIClass* ini) {
         return;
     if (errors != nullptr)
         ActiveErrors = errors;
+    if (ini != nullptr)
+        ActiveIni = ini;
     for (FileManager* table : ThreadTables())
         table->SetErrors(ActiveErrors);
     WEMBA_INIT(errors, ini);
+    PIRVO_INIT(errors, ini);
+    TOKLE_INIT(errors, ini);
 }
 
 void RUZOL_KILL() {
     if (std::exchange(KillDone, true))
         return;
     WEMBA_KILL();
+    PIRVO_KILL();
+    TOKLE_KILL();
 }
 
 } // namespace kestrova::ruzol

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "wemba/errors.h"
+#include "wemba/library_objects.h"
 
 namespace kestrova::ruzol {
 
-/// The error manager in use: the library's own unless RUZOL_INIT was given another, and null once it is unloaded.
+/// The managers in use: the library's own unless RUZOL_INIT was given others, and null once it is unloaded.
 extern wemba::ErrorClass* ActiveErrors;
+extern wemba::INIClass* ActiveIni;
 
 } // namespace kestrova::ruzol
