@@ -27,6 +27,17 @@ TEST_F(GlGroups, RefuseAnIdWithPunctuation) {
     EXPECT_EQ(user.answer().text, "The ID must not be blank.");
 }
 
+TEST_F(GlGroups, KeepAnIdThatCouldNotBeCheckedFromBeingSaved) {
+    database.execute("alter function KV_CheckPunctuation rename to missing");
+    user.open(FTFAGLGROUP, RequestInsert);
+    user.enter("?FAG:ID", "A,B");
+    EXPECT_EQ(user.answer().caption, "File Error");
+    EXPECT_EQ(user.text("?FAG:ID") + user.focus(), "A,B?FAG:ID");
+    user.press("?OK");
+    EXPECT_EQ(user.answer().caption, "File Error");
+    EXPECT_EQ(database.value("select count(*) from FA_GLGroup where ID = 'A,B'"), "0");
+}
+
 TEST_F(GlGroups, HaveACutOffDayOnlyForFullMonths) {
     user.open(TFAGLGROUP);
     user.selectRow("MACHINE");
