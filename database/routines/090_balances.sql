@@ -18,18 +18,27 @@ EXECUTE FUNCTION dba.refuse_write('A period is opened only by a balance transfer
 CREATE OR REPLACE FUNCTION dba.follow_period_depreciation() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
-  removed text := CASE WHEN TG_OP <> 'INSERT'
-                  THEN 'SELECT PeriodID, -Depr1, -Depr2, -DeprTax1, -DeprTax2 FROM old_rows' END;
-  added text := CASE WHEN TG_OP <> 'DELETE' THEN 'SELECT PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 FROM new_rows' END;
+  changes dba.FA_PeriodDepreciation[];
 BEGIN
-  EXECUTE format(
-    'INSERT INTO dba.FA_PeriodDepreciation AS total
-     SELECT PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2) FROM (%s) AS changes (PeriodID, Depr1, Depr2, DeprTax1, DeprTax2)
-     GROUP BY PeriodID
-     ON CONFLICT (PeriodID) DO UPDATE
-     SET Depr1 = total.Depr1 + excluded.Depr1, Depr2 = total.Depr2 + excluded.Depr2,
-         DeprTax1 = total.DeprTax1 + excluded.DeprTax1, DeprTax2 = total.DeprTax2 + excluded.DeprTax2',
-    concat_ws(' UNION ALL ', removed, added));
+  IF TG_OP = 'INSERT' THEN
+    changes := ARRAY(SELECT (PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
+                     FROM new_rows GROUP BY PeriodID);
+  ELSIF TG_OP = 'DELETE' THEN
+    changes := ARRAY(SELECT (PeriodID, -sum(Depr1), -sum(Depr2), -sum(DeprTax1), -sum(DeprTax2))
+                              ::dba.FA_PeriodDepreciation
+                     FROM old_rows GROUP BY PeriodID);
+  ELSE
+    changes := ARRAY(SELECT (PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
+                     FROM (SELECT PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 FROM new_rows
+                           UNION ALL SELECT PeriodID, -Depr1, -Depr2, -DeprTax1, -DeprTax2 FROM old_rows) AS moves
+                     GROUP BY PeriodID);
+  END IF;
+  -- Most statements, such as those of an approval, leave depreciation alone, and need not write.
+  INSERT INTO dba.FA_PeriodDepreciation AS total
+  SELECT * FROM unnest(changes) WHERE (Depr1, Depr2, DeprTax1, DeprTax2) <> (0, 0, 0, 0)
+  ON CONFLICT (PeriodID) DO UPDATE
+  SET Depr1 = total.Depr1 + excluded.Depr1, Depr2 = total.Depr2 + excluded.Depr2,
+      DeprTax1 = total.DeprTax1 + excluded.DeprTax1, DeprTax2 = total.DeprTax2 + excluded.DeprTax2;
   RETURN NULL;
 END $$;
 

@@ -15,8 +15,10 @@ TEST(Installation, EveryRoutinePassesTheCheckerWithoutASearchPath) {
     EXPECT_THAT(database.rows(R"(
         select proname, lineno, message
         from pg_proc p
-        left join (select distinct tgfoid, tgrelid from pg_trigger) t on tgfoid = p.oid,
-             public.plpgsql_check_function_tb(p.oid::regprocedure, coalesce(tgrelid, 0), extra_warnings => false)
+        left join (select tgfoid, tgrelid, max(tgoldtable) as old_rows, max(tgnewtable) as new_rows
+                   from pg_trigger group by tgfoid, tgrelid) t on tgfoid = p.oid,
+             public.plpgsql_check_function_tb(p.oid::regprocedure, coalesce(tgrelid, 0), extra_warnings => false,
+                                              oldtable => old_rows, newtable => new_rows)
         where pronamespace = 'dba'::regnamespace
           and prolang = (select oid from pg_language where lanname = 'plpgsql'))"),
                 IsEmpty());
