@@ -1,8 +1,10 @@
--- What bench/books.sh times. "Bare" statements write the same rows with no guard in their way.
+-- What bench/books.sh times. "Bare" statements write the same rows with no guard in their way, and the update without
+-- the trigger that sums the depreciation. Each is rolled back.
 
 CREATE FUNCTION bench.bare_update(p_period integer) RETURNS double precision
 LANGUAGE sql AS $$
   CALL dba.begin_own_writes();
+  ALTER TABLE dba.FA_Balance DISABLE TRIGGER follow_update;
   SELECT bench.seconds(format('UPDATE dba.FA_Balance
                                SET Depr1 = 16.67, Depr2 = 13.33, DeprTax1 = 33.33, DeprTax2 = 26.04
                                WHERE PeriodID = %s', p_period));

@@ -33,9 +33,12 @@ BEGIN
                            UNION ALL SELECT PeriodID, -Depr1, -Depr2, -DeprTax1, -DeprTax2 FROM old_rows) AS moves
                      GROUP BY PeriodID);
   END IF;
-  -- Most statements, such as those of an approval, leave depreciation alone, and need not write.
+  -- Most statements, such as those of an approval, leave depreciation alone, and need not write. A sum of nothing but
+  -- nulls adds nothing.
   INSERT INTO dba.FA_PeriodDepreciation AS total
-  SELECT * FROM unnest(changes) WHERE (Depr1, Depr2, DeprTax1, DeprTax2) <> (0, 0, 0, 0)
+  SELECT PeriodID, coalesce(Depr1, 0), coalesce(Depr2, 0), coalesce(DeprTax1, 0), coalesce(DeprTax2, 0)
+  FROM unnest(changes)
+  WHERE (coalesce(Depr1, 0), coalesce(Depr2, 0), coalesce(DeprTax1, 0), coalesce(DeprTax2, 0)) <> (0, 0, 0, 0)
   ON CONFLICT (PeriodID) DO UPDATE
   SET Depr1 = total.Depr1 + excluded.Depr1, Depr2 = total.Depr2 + excluded.Depr2,
       DeprTax1 = total.DeprTax1 + excluded.DeprTax1, DeprTax2 = total.DeprTax2 + excluded.DeprTax2;

@@ -9,8 +9,12 @@ CREATE TABLE dba.FA_PeriodDepreciation (
 COMMENT ON TABLE dba.FA_PeriodDepreciation
   IS 'period depreciation: the sums of the period''s balances, kept by a trigger on FA_Balance.';
 
+-- Until the upgrade has put the trigger in place, no other client may write a balance that the sums would miss.
+LOCK TABLE dba.FA_Balance IN SHARE ROW EXCLUSIVE MODE;
 INSERT INTO dba.FA_PeriodDepreciation
-SELECT PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2) FROM dba.FA_Balance GROUP BY PeriodID;
+SELECT PeriodID, coalesce(sum(Depr1), 0), coalesce(sum(Depr2), 0),
+       coalesce(sum(DeprTax1), 0), coalesce(sum(DeprTax2), 0)
+FROM dba.FA_Balance GROUP BY PeriodID;
 
 -- Closing looks for a posted transaction without its journal.
 CREATE INDEX fa_trans_posted ON dba.FA_Trans (PeriodID, TrNo) WHERE Posted = 1;
