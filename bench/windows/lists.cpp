@@ -83,8 +83,9 @@ void measureOpeningAndPaging(const Subject& subject, const Companies& companies)
 void measureAgainstBare(const std::string& what, const Call& prepare, const Call& action) {
     double window = std::numeric_limits<double>::max();
     double bare = window;
-    // A slow query varies little, so the tries end once they have taken two seconds.
-    for (int tries = 0; tries < 25 && tries * window < 2; ++tries) {
+    // A query of a millisecond is disturbed by any other work, and needs many tries for its least time; a slow one
+    // varies little, so the tries end once they have taken two seconds.
+    for (int tries = 0; tries < 200 && tries * window < 2; ++tries) {
         prepare();
         const Statements statements;
         window = std::min(window, seconds(action));

@@ -80,11 +80,14 @@ private:
             if (matches(at, keys))
                 replace(at, keys.size(), replacement);
 
-        if (matches(at, {"select", "first"}))
+        static const Keys selectFirst{"select", "first"};
+        static const Keys onExistingSkip{"on", "existing", "skip"};
+        static const Keys datePart{"datepart", "("};
+        if (matches(at, selectFirst))
             moveToEnd(at + 1, 1, " limit 1");
-        else if (matches(at, {"on", "existing", "skip"}))
+        else if (matches(at, onExistingSkip))
             moveToEnd(at, 3, " on conflict do nothing");
-        else if (matches(at, {"datepart", "("}) && isWord(at + 2) && key(at + 3) == ",")
+        else if (matches(at, datePart) && isWord(at + 2) && key(at + 3) == ",")
             rewriteDatePart(at);
         else if (key(at) == "from")
             completeJoins(at + 1);
@@ -117,8 +120,8 @@ private:
             return std::nullopt;
         const std::size_t aliasAt = key(at + 1) == "as" ? at + 2 : at + 1;
         if (!isWord(aliasAt) || std::find(followers.begin(), followers.end(), key(aliasAt)) != followers.end())
-            return TableReference{key(at), key(at), at + 1};
-        return TableReference{key(at), key(aliasAt), aliasAt + 1};
+            return TableReference{std::string(key(at)), std::string(key(at)), at + 1};
+        return TableReference{std::string(key(at)), std::string(key(aliasAt)), aliasAt + 1};
     }
 
     void moveToEnd(std::size_t at, std::size_t count, const std::string& clause) {
@@ -149,7 +152,8 @@ private:
         return std::all_of(keys.begin(), keys.end(), [&](std::string_view wanted) { return key(at++) == wanted; });
     }
 
-    std::string key(std::size_t at) const { return at < tokens_.size() ? tokens_[at].key : ""; }
+    // Asked several times of every token, so it copies nothing.
+    std::string_view key(std::size_t at) const { return at < tokens_.size() ? tokens_[at].key : std::string_view(); }
     bool isWord(std::size_t at) const { return !key(at).empty() && isWordCharacter(key(at).front()); }
 
     std::vector<Token> tokens_;

@@ -107,9 +107,14 @@ private:
             "Depreciation is not calculated properly, please cancel and calculate depreciation for this period");
     }
 
+    /// The range of the period's numbers follows from the join, and lets the server walk it beside the journals'
+    /// index instead of looking each number up there.
     bool LacksJournals() const {
-        return Finds(sql::format("select first 1 from DBA.FA_Trans as a where a.PeriodID={} and a.Posted=1 "
-                                 "and not exists(select 1 from DBA.GLTRHdr where JournalNo=a.TRNo) order by 1",
+        return Finds(sql::format("select 1 from DBA.FA_Trans as a where a.PeriodID={0} and a.Posted=1 "
+                                 "and not exists(select 1 from DBA.GLTRHdr as j where j.JournalNo=a.TRNo "
+                                 "and j.JournalNo between (select min(TRNo) from DBA.FA_Trans "
+                                 "where PeriodID={0} and Posted=1) and (select max(TRNo) from DBA.FA_Trans "
+                                 "where PeriodID={0} and Posted=1)) having count(*) > 0",
                                  period_),
                      "Some journals of posted FA Transaction is not created. Please cancel and create FA journals");
     }
