@@ -67,8 +67,12 @@ Connection& session() {
     return connection;
 }
 
+std::string toPostgres(const std::string& statement) {
+    return translate(statement, foreignKeyBetween);
+}
+
 Result run(const std::string& statement, const Parameters& parameters) {
-    return session().execute(translate(statement, foreignKeyBetween), parameters);
+    return session().execute(toPostgres(statement), parameters);
 }
 
 std::string explain(const Error& error) {

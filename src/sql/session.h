@@ -10,6 +10,9 @@ void setDatabase(const std::string& target, const std::string& onConnect = {});
 /// The calling thread's own connection. It closes when the thread ends.
 Connection& session();
 
+/// A statement or a condition of the suite's dialect in PostgreSQL's, its joins completed from the database.
+std::string toPostgres(const std::string& statement);
+
 /// Runs a statement of the suite's dialect on the calling thread's connection.
 Result run(const std::string& statement, const Parameters& parameters = {});
 

@@ -89,6 +89,11 @@ std::string ListReader::SearchCondition() const {
     return fmt::format("upper({}) like upper({})", column, sql::literal(pattern));
 }
 
+void ListReader::SetFilter(std::string condition) {
+    filter_ = std::move(condition);
+    translatedFilter_.reset();
+}
+
 std::vector<ListRow> ListReader::Select(const std::string& condition, bool ascending, std::size_t count) const {
     std::vector<std::string> selected;
     std::vector<std::string> order;
@@ -98,9 +103,11 @@ std::vector<ListRow> ListReader::Select(const std::string& condition, bool ascen
         selected.push_back(view.SortExpression(field));
         order.push_back(selected.back() + (ascending ? "" : " desc"));
     }
-    const sql::Result answer = sql::run(fmt::format(
-        "select {} from {} where ({}) and {} and {} order by {} limit {}", fmt::join(selected, ", "), view.From(),
-        filter.empty() ? "true" : filter, SearchCondition(), condition, fmt::join(order, ", "), count));
+    if (!translatedFilter_)
+        translatedFilter_ = filter_.empty() ? "true" : sql::toPostgres(filter_);
+    const sql::Result answer = sql::session().execute(
+        fmt::format("select {} from {} where ({}) and {} and {} order by {} limit {}", fmt::join(selected, ", "),
+                    view.From(), *translatedFilter_, SearchCondition(), condition, fmt::join(order, ", "), count));
 
     std::vector<ListRow> rows(static_cast<std::size_t>(answer.rows()));
     for (int number = 0; ListRow & row : rows) {

@@ -2,6 +2,8 @@
 
 #include "wemba/view_manager.h"
 
+#include <optional>
+
 namespace kestrova::wemba {
 
 struct ListRow {
@@ -32,9 +34,10 @@ public:
     /// The search as it is matched, with a date or a number written the way the database writes it.
     std::string SearchPrefix() const;
 
+    /// Takes a condition of the suite's SQL on the aliases.
+    void SetFilter(std::string condition);
+
     ViewManager view;
-    /// A condition of the suite's SQL on the aliases.
-    std::string filter;
     /// What the sort column must begin with, whatever the case; % stands for any text.
     std::string search;
     Variable* sortField = nullptr;
@@ -46,6 +49,10 @@ private:
     std::vector<ListRow> Select(const std::string& condition, bool ascending, std::size_t count) const;
 
     const std::vector<Column>& columns_;
+    std::string filter_;
+    /// The filter in PostgreSQL's SQL, like the rest of what the reader writes, so that a page is sent as it is. It is
+    /// turned so at the first page, where a failure is reported as any other.
+    mutable std::optional<std::string> translatedFilter_;
 };
 
 } // namespace kestrova::wemba

@@ -16,7 +16,7 @@ QBRSQL1::QBRSQL1(WindowManager& manager, List& list, FileManager& table)
     : WindowComponent(manager), list_(list), reader_(table, list.columns()) {}
 
 void QBRSQL1::SetGlobalFilter(std::string filter) {
-    reader_.filter = std::move(filter);
+    reader_.SetFilter(std::move(filter));
     if (open_)
         Show([this] { pages_.ShowFirst(); });
 }

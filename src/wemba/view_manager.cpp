@@ -15,17 +15,21 @@ void ViewManager::AddRelation(Relation relation) {
     if (relation.loadsBuffer)
         loaded_.push_back(&relation.table);
     relations_.push_back(std::move(relation));
+    from_.clear();
+    allExpressions_.clear();
 }
 
-std::string ViewManager::From() const {
-    std::string from = fmt::format("dba.{} {}", primary_.Table(), primary_.Alias());
+const std::string& ViewManager::From() const {
+    if (!from_.empty())
+        return from_;
+    from_ = fmt::format("dba.{} {}", primary_.Table(), primary_.Alias());
     for (const Relation& relation : relations_) {
-        from += fmt::format(" left join dba.{} {}", relation.table.Table(), relation.table.Alias());
+        from_ += fmt::format(" left join dba.{} {}", relation.table.Table(), relation.table.Alias());
         for (std::size_t link = 0; link < relation.from.size(); ++link)
-            from += fmt::format(" {} {} = {}", link == 0 ? "on" : "and", Expression(relation.to[link]),
-                                Expression(relation.from[link]));
+            from_ += fmt::format(" {} {} = {}", link == 0 ? "on" : "and", Expression(relation.to[link]),
+                                 Expression(relation.from[link]));
     }
-    return from;
+    return from_;
 }
 
 const FileManager& ViewManager::TableOf(const Variable& field) const {
@@ -58,11 +62,11 @@ Fields ViewManager::RowKey() const {
     return key;
 }
 
-std::string ViewManager::AllExpressions() const {
-    std::string list;
-    for (const FileManager* table : loaded_)
-        list += (list.empty() ? "" : ", ") + table->Expressions(table->AllFields());
-    return list;
+const std::string& ViewManager::AllExpressions() const {
+    if (allExpressions_.empty())
+        for (const FileManager* table : loaded_)
+            allExpressions_ += (allExpressions_.empty() ? "" : ", ") + table->Expressions(table->AllFields());
+    return allExpressions_;
 }
 
 void ViewManager::Load(const sql::Result& answer, int row) const {

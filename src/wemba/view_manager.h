@@ -22,7 +22,7 @@ public:
     void AddRelation(Relation relation);
 
     FileManager& Primary() const { return primary_; }
-    std::string From() const;
+    const std::string& From() const;
     std::string Expression(const Variable& field) const;
     /// Never null, so that rows can be compared by it.
     std::string SortExpression(const Variable& field) const;
@@ -30,7 +30,7 @@ public:
     Fields RowKey() const;
 
     /// Every field of the buffers that Load() fills.
-    std::string AllExpressions() const;
+    const std::string& AllExpressions() const;
     void Load(const sql::Result& answer, int row) const;
     void Clear() const;
     std::vector<RecordImage> Save() const;
@@ -42,6 +42,9 @@ private:
     FileManager& primary_;
     std::vector<Relation> relations_;
     std::vector<FileManager*> loaded_;
+    // Written once a view, but asked for at every move of a list.
+    mutable std::string from_;
+    mutable std::string allExpressions_;
 };
 
 bool Contains(const Fields& fields, const Variable& field);
