@@ -1,4 +1,4 @@
--- What may not be done to an asset.
+-- What may not be done to an asset, and what its going into service does.
 
 -- Why a transaction cannot act on this asset in its period, if so.
 CREATE OR REPLACE FUNCTION dba.asset_in_service_refusal(t dba.FA_Trans, i dba.FA_Item) RETURNS text
