@@ -36,7 +36,7 @@ BEGIN
     RAISE EXCEPTION 'Asset % has been added, so only an approved transfer can move it to another department, '
                     'location or caretaker.', OLD.FA_ID;
   ELSIF OLD.Added = 1 AND OLD.UnderCons = 0 AND NEW.UnderCons <> 0 THEN
-    RAISE EXCEPTION 'Asset % is in service, so it cannot be put under construction.', OLD.FA_ID;
+    RAISE EXCEPTION 'Asset % has been added, so it cannot be put under construction.', OLD.FA_ID;
   END IF;
   RETURN NEW;
 END $$;

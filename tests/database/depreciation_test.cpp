@@ -91,8 +91,9 @@ TEST_F(Depreciation, StartsTheLifeOfAnAssetAddedUnderConstructionWhenTheBoxIsCle
 
     run("update FA_Item set UnderCons = 0 where FA_ID in ('A', 'C')");
     EXPECT_EQ(read("select FA_ID, Date_To_FA = current_date from FA_Item where Date_To_FA is not null"), "A|t");
-    expectRefusals({{"update FA_Item set UnderCons = 1 where FA_ID = 'A'", "A is in service, so it cannot be put"},
-                    {"update FA_Item set UnderCons = 1 where FA_ID = 'B'", "B is in service, so it cannot be put"}});
+    expectRefusals(
+        {{"update FA_Item set UnderCons = 1 where FA_ID = 'A'", "A has been added, so it cannot be put under"},
+         {"update FA_Item set UnderCons = 1 where FA_ID = 'B'", "B has been added, so it cannot be put under"}});
     EXPECT_EQ(refusalOf("update FA_Item set UnderCons = 1 where FA_ID = 'C'"), "") << "not added yet";
 
     // 60 months from this one: 12,000 / 60, and not 12,000 / 59 as from its addition.
