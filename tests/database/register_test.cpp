@@ -136,9 +136,8 @@ TEST_F(Register, AnAddedAssetKeepsItsAccountsAndMovesOnlyByATransfer) {
     run("insert into FA_Category (CategoryID, ParentID, CCNo, CCID) values ('C2', 'P', 1, 'EQUIP');"
         "insert into KVEmployee (EmployeeID, EmpName, EntryUser, Block_) values ('E1', 'Ida', 'ADMIN', 0);" +
         asset("B"));
-    const Text changes[] = {"GLGroupID = 'CUT'", "CategoryID = 'C2'", "DeptID = 'D2'", "LocationID = 'L2'",
-                            "CaretakerID = 'E1'"};
-    for (const Text& settings : changes)
+    for (const Text settings :
+         {"GLGroupID = 'CUT'", "CategoryID = 'C2'", "DeptID = 'D2'", "LocationID = 'L2'", "CaretakerID = 'E1'"})
         EXPECT_EQ(refusalOf("update FA_Item set " + settings + " where FA_ID = 'B'"), "") << "not added yet";
 
     const Text accounts = "A has been added, so its GL group and category cannot be changed";
