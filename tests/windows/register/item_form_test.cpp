@@ -205,7 +205,7 @@ TEST_F(ItemForm, TheDatabasesRefusalOfAnotherGlGroupKeepsWhatWasTyped) {
     user.enter("?FAI:ALTERNATEID", "RETAGGED");
     user.enter("?FAI:GLGROUPID", "MACHINE");
     user.press("?OK");
-    EXPECT_THAT(user.answer().text, HasSubstr("Asset IT0006 has been added, so its GL group and category cannot be"));
+    EXPECT_EQ(user.answer().text, "Asset IT0006 has been added, so its GL group and category cannot be changed.");
     EXPECT_EQ(user.text("?FAI:GLGROUPID") + "|" + user.text("?FAI:ALTERNATEID"), "MACHINE|RETAGGED");
     EXPECT_FALSE(user.finished());
 
