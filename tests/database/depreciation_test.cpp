@@ -85,12 +85,16 @@ TEST_F(Depreciation, StartsTheLifeOfAnAssetAddedUnderConstructionWhenTheBoxIsCle
     run("update KVPeriod set (Year, Month, StartDate, EndDate) = (select extract(year from day), extract(month from "
         "day), day, day + interval '1 month - 1 day' from (select date_trunc('month', current_date)::date + (PeriodID "
         "- 2) * interval '1 month') first(day))");
-    run(asset("A", "UnderCons = 1") + asset("B") + asset("C", "UnderCons = 1") + book("T1", "ADD", 1, "A", 12000) +
-        book("T2", "ADD", 1, "B", 12000) + depreciate(1));
-    EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|0 B|200");
+    run(asset("A", "UnderCons = 1") + asset("B") + asset("C", "UnderCons = 1") + asset("D", "UnderCons = 1") +
+        book("T1", "ADD", 1, "A", 12000) + book("T2", "ADD", 1, "B", 12000) + book("T3", "ADD", 3, "D", 12000) +
+        depreciate(1));
+    EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance where PeriodID = 1 order by 1"), "A|0 B|200");
 
-    run("update FA_Item set UnderCons = 0 where FA_ID in ('A', 'C')");
-    EXPECT_EQ(read("select FA_ID, Date_To_FA = current_date from FA_Item where Date_To_FA is not null"), "A|t");
+    run("update FA_Item set UnderCons = 0 where FA_ID in ('A', 'C', 'D')");
+    EXPECT_EQ(read("select FA_ID, Date_To_FA = current_date, Date_To_FA = day(3) from FA_Item "
+                   "where Date_To_FA is not null order by 1"),
+              "A|t|f D|f|t")
+        << "not before its addition";
     expectRefusals(
         {{"update FA_Item set UnderCons = 1 where FA_ID = 'A'", "A has been added, so it cannot be put under"},
          {"update FA_Item set UnderCons = 1 where FA_ID = 'B'", "B has been added, so it cannot be put under"}});
@@ -100,6 +104,7 @@ TEST_F(Depreciation, StartsTheLifeOfAnAssetAddedUnderConstructionWhenTheBoxIsCle
     run(depreciate(2) + depreciate(3));
     EXPECT_EQ(read("select PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 from FA_Balance where FA_ID = 'A' order by 1"),
               "1|0|0|0|0 2|200|160|200|156.25 3|200|160|200|156.25");
+    EXPECT_EQ(read("select PeriodID, Depr1 from FA_Balance where FA_ID = 'D'"), "3|200");
 }
 
 TEST_F(Depreciation, SpreadsWhatIsLeftAfterAnAdjustmentAndAPartialDisposal) {
