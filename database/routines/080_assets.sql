@@ -1,4 +1,4 @@
--- What may not be done to an asset.
+-- What may not be done to an asset, and what its going into service does.
 
 -- Why a transaction cannot act on this asset in its period, if so.
 CREATE OR REPLACE FUNCTION dba.asset_in_service_refusal(t dba.FA_Trans, i dba.FA_Item) RETURNS text
@@ -29,9 +29,30 @@ BEGIN
                                        annualized, fv_comm1, fv_comm2, fv_tax1, fv_tax2}' THEN
     RAISE EXCEPTION 'Asset % has been added, so its entity, unit and depreciation settings cannot be changed.',
       OLD.FA_ID;
+  -- Its journals stand on the accounts and cost centers that these name.
+  ELSIF OLD.Added = 1 AND changed && '{glgroupid, categoryid}' THEN
+    RAISE EXCEPTION 'Asset % has been added, so its GL group and category cannot be changed.', OLD.FA_ID;
+  ELSIF OLD.Added = 1 AND changed && '{deptid, locationid, caretakerid}' THEN
+    RAISE EXCEPTION 'Asset % has been added, so only an approved transfer can move it to another department, '
+                    'location or caretaker.', OLD.FA_ID;
+  ELSIF OLD.Added = 1 AND OLD.UnderCons = 0 AND NEW.UnderCons <> 0 THEN
+    RAISE EXCEPTION 'Asset % has been added, so it cannot be put under construction.', OLD.FA_ID;
   END IF;
   RETURN NEW;
 END $$;
 
 CREATE OR REPLACE TRIGGER guard_change BEFORE UPDATE ON dba.FA_Item FOR EACH ROW
 WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_asset_change();
+
+-- An asset that was added under construction goes into service on the day that the box is cleared, so
+-- that its life starts then and not at its addition.
+CREATE OR REPLACE FUNCTION dba.put_in_service() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.Date_To_FA := greatest(current_date, OLD.Date_Added);
+  RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER put_in_service BEFORE UPDATE OF UnderCons ON dba.FA_Item FOR EACH ROW
+WHEN (dba.sent_by_client() AND OLD.Added = 1 AND OLD.UnderCons <> 0 AND NEW.UnderCons = 0)
+EXECUTE FUNCTION dba.put_in_service();

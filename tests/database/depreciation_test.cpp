@@ -80,6 +80,33 @@ TEST_F(Depreciation, FollowsTheSettingsOfTheAsset) {
     }
 }
 
+TEST_F(Depreciation, StartsTheLifeOfAnAssetAddedUnderConstructionWhenTheBoxIsCleared) {
+    // The box is cleared today, in period 2.
+    run("update KVPeriod set (Year, Month, StartDate, EndDate) = (select extract(year from day), extract(month from "
+        "day), day, day + interval '1 month - 1 day' from (select date_trunc('month', current_date)::date + (PeriodID "
+        "- 2) * interval '1 month') first(day))");
+    run(asset("A", "UnderCons = 1") + asset("B") + asset("C", "UnderCons = 1") + asset("D", "UnderCons = 1") +
+        book("T1", "ADD", 1, "A", 12000) + book("T2", "ADD", 1, "B", 12000) + book("T3", "ADD", 3, "D", 12000) +
+        depreciate(1));
+    EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance where PeriodID = 1 order by 1"), "A|0 B|200");
+
+    run("update FA_Item set UnderCons = 0 where FA_ID in ('A', 'C', 'D')");
+    EXPECT_EQ(read("select FA_ID, Date_To_FA = current_date, Date_To_FA = day(3) from FA_Item "
+                   "where Date_To_FA is not null order by 1"),
+              "A|t|f D|f|t")
+        << "not before its addition";
+    expectRefusals(
+        {{"update FA_Item set UnderCons = 1 where FA_ID = 'A'", "A has been added, so it cannot be put under"},
+         {"update FA_Item set UnderCons = 1 where FA_ID = 'B'", "B has been added, so it cannot be put under"}});
+    EXPECT_EQ(refusalOf("update FA_Item set UnderCons = 1 where FA_ID = 'C'"), "") << "not added yet";
+
+    // 60 months from this one: 12,000 / 60, and not 12,000 / 59 as from its addition.
+    run(depreciate(2) + depreciate(3));
+    EXPECT_EQ(read("select PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 from FA_Balance where FA_ID = 'A' order by 1"),
+              "1|0|0|0|0 2|200|160|200|156.25 3|200|160|200|156.25");
+    EXPECT_EQ(read("select PeriodID, Depr1 from FA_Balance where FA_ID = 'D'"), "3|200");
+}
+
 TEST_F(Depreciation, SpreadsWhatIsLeftAfterAnAdjustmentAndAPartialDisposal) {
     run(asset("A", "AgeInMo = 10, FV_Comm1 = 400") + book("T1", "ADD", 1, "A", 2400, "Qty = 4") + depreciate(1));
     run(book("T2", "DB", 2, "A", 900) + depreciate(2));
@@ -112,7 +139,8 @@ TEST_F(Depreciation, WritesOneJournalForEachEntityAndReplacesItOnASecondRun) {
 TEST_F(Depreciation, LeavesThePostedJournalOfAnEntityWithNothingLeftToDepreciate) {
     run(asset("A") + asset("T", "EntityID = 'TRD'") + book("1", "ADD", 1, "A", 600) + book("2", "ADDT", 1, "T", 6000) +
         depreciate(1));
-    run("update GLTRHdr set Posted = 1 where EntityID = 'MFG'; update FA_Item set UnderCons = 1 where FA_ID = 'A';"
+    run("update GLTRHdr set Posted = 1 where EntityID = 'MFG';"
+        "update FA_GLGroupDtl set DeprExp_Acc = null where ID = 'FULL' and EntityID = 'MFG';"
         "update FA_Item set Date_To_FA = '2000-03-01' where FA_ID = 'T';" +
         depreciate(1));
 

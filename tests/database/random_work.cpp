@@ -29,6 +29,7 @@ RandomWork::Step RandomWork::next(int period) {
     return choice < 1    ? newAsset(somePeriod)
            : choice < 7  ? newTransaction(somePeriod)
            : choice < 10 ? periodEnd(somePeriod)
+           : choice < 11 ? onAsset(period)
                          : onTransaction(period);
 }
 
@@ -84,6 +85,26 @@ RandomWork::Step RandomWork::periodEnd(int period) {
         return {"depreciate", depreciate(period, below(4) > 0), secondRun ? "" : cancelDepreciation(period)};
     }
     }
+}
+
+RandomWork::Step RandomWork::onAsset(int period) {
+    const Text id = anyOf("select FA_ID from FA_Item");
+    if (id.empty())
+        return newAsset(period);
+    // Only an asset that is not added yet takes them all; an added one may only leave construction, once.
+    const std::array<std::pair<Text, Text>, 7> changes{{{"GLGroupID", "CUT"},
+                                                        {"GLGroupID", "PRO"},
+                                                        {"DeptID", "D2"},
+                                                        {"DeptID", "D3"},
+                                                        {"LocationID", "L2"},
+                                                        {"UnderCons", "1"},
+                                                        {"UnderCons", "0"}}};
+    const auto& change = changes.at(below(7));
+    const auto set = [&](const Text& value) {
+        return fmt::format("update FA_Item set {} = '{}' where FA_ID = '{}';", change.first, value, id);
+    };
+    const Text before = anyOf(fmt::format("select {} from FA_Item where FA_ID = '{}'", change.first, id));
+    return {"asset change", set(change.second), set(before)};
 }
 
 RandomWork::Step RandomWork::onTransaction(int period) {

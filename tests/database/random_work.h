@@ -34,6 +34,7 @@ private:
     Step newTransaction(int period);
     Step periodEnd(int period);
     Step onTransaction(int period);
+    Step onAsset(int period);
 
     int below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
     Text newId() { return name_ + std::to_string(++count_); }

@@ -132,6 +132,38 @@ TEST_F(Register, ATransferMovesItsAssetsWhileTheyAreWhereItSays) {
     EXPECT_THAT(check("0, '', 4"), testing::HasSubstr("asset A has since been moved again"));
 }
 
+TEST_F(Register, AnAddedAssetKeepsItsAccountsAndMovesOnlyByATransfer) {
+    run("insert into FA_Category (CategoryID, ParentID, CCNo, CCID) values ('C2', 'P', 1, 'EQUIP');"
+        "insert into KVEmployee (EmployeeID, EmpName, EntryUser, Block_) values ('E1', 'Ida', 'ADMIN', 0);" +
+        asset("B"));
+    for (const Text settings :
+         {"GLGroupID = 'CUT'", "CategoryID = 'C2'", "DeptID = 'D2'", "LocationID = 'L2'", "CaretakerID = 'E1'"})
+        EXPECT_EQ(refusalOf("update FA_Item set " + settings + " where FA_ID = 'B'"), "") << "not added yet";
+
+    const Text accounts = "A has been added, so its GL group and category cannot be changed";
+    const Text places = "A has been added, so only an approved transfer can move it";
+    const Text disposed = book("X", "DSP", 1, "A", 0, "Qty = 3");
+    expectRefusals({
+        {"update FA_Item set GLGroupID = 'CUT'", accounts},
+        {"update FA_Item set CategoryID = 'C2', AlternateID = 'NEW TAG'", accounts},
+        {"update FA_Item set DeptID = 'D2'", places},
+        {"update FA_Item set LocationID = 'L2'", places},
+        {"update FA_Item set CaretakerID = 'E1'", places},
+        {disposed + "update FA_Item set GLGroupID = 'CUT'", accounts},
+    });
+
+    // An approved transfer moves it, its undo moves it back, and a renamed id moves nothing.
+    run(transfer("X", 1, "A", "D1", "D2") + change("X", "XferCaretaker_ = 1, NewCaretakerID = 'E1'") + approve("X"));
+    EXPECT_EQ(read("select DeptID, CaretakerID from FA_Item where FA_ID = 'A'"), "D2|E1");
+    run(unapprove("X"));
+    EXPECT_EQ(read("select DeptID, CaretakerID from FA_Item where FA_ID = 'A'"), "D1|");
+    run("update FA_GLGroup set ID = 'F' where ID = 'FULL'; update FA_Category set CategoryID = 'K' where CategoryID ="
+        " 'C'; update FA_Department set DeptID = 'D' where DeptID = 'D1'; update FA_Location set LocationID = 'L'"
+        " where LocationID = 'L1'; update FA_Item set AlternateID = 'NEW TAG' where FA_ID = 'A'");
+    EXPECT_EQ(read("select GLGroupID, CategoryID, DeptID, LocationID, AlternateID from FA_Item where FA_ID = 'A'"),
+              "F|K|D|L|NEW TAG");
+}
+
 TEST_F(Register, IsNotWrittenToDirectlyButFollowsAChangedId) {
     run(transfer("X", 1, "A", "D1", "D2") + approve("X") + closePeriod(1));
     expectRefusals({

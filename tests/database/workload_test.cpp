@@ -32,12 +32,13 @@ protected:
         // A later credit adjustment may have left too little to depreciate.
         if (attempt(depreciate(period))) {
             ++done["month"];
-            EXPECT_THAT(
-                rows(fmt::format("select FA_ID from VFA_Balance b join FA_Item i using (FA_ID) where PeriodID = "
-                                 "{0} and Date_Added + (AgeInMo + 1) * interval '31 days' < day({0}) "
-                                 "and NetBookValue1 > round(FV_Comm1 * b.Qty / AddedQty, 4)",
-                                 period)),
-                testing::IsEmpty())
+            EXPECT_THAT(rows(fmt::format(
+                            "select FA_ID from VFA_Balance b join FA_Item i using (FA_ID) where PeriodID = "
+                            "{0} and coalesce(Date_To_FA, Date_Added) + (AgeInMo + 1) * interval '31 days' < day({0}) "
+                            "and UnderCons = 0 "
+                            "and NetBookValue1 > round(FV_Comm1 * b.Qty / AddedQty, 4)",
+                            period)),
+                        testing::IsEmpty())
                 << "past its life but not depreciated to its salvage value";
         }
         run(closePeriod(period));

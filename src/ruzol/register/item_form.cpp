@@ -108,7 +108,10 @@ private:
         }
         FAT.FA_ID = FAI.FA_ID;
         if (FAT.FetchBy({FAT.FA_ID}) && FAT.Approved == 1)
-            disable({w.underConstruction, w.added});
+            disable({w.added});
+        // Cleared once after its addition, the box puts the asset into service; it is never set again.
+        if (FAI.Added == 1 && FAI.UnderCons == 0)
+            disable({w.underConstruction});
         if (ItemIsInTransactions(FAI.FA_ID) != Answer::No)
             for (LinkedId* moved : {&w.location, &w.department, &w.caretaker})
                 moved->disable();

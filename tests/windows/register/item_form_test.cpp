@@ -1,3 +1,4 @@
+#include "support/audit.h"
 #include "support/window_test.h"
 
 namespace kestrova::test {
@@ -182,6 +183,38 @@ TEST_F(ItemForm, LocksFollowWhatHasBecomeOfTheAsset) {
     }
     EXPECT_EQ(database.value("select count(*) from FA_Item where AlternateID = 'RETAGGED' and ChangeUser = 'ADMIN'"),
               "3");
+}
+
+TEST_F(ItemForm, AnAssetAddedUnderConstructionIsPutIntoServiceOnce) {
+    change("BLD0003");
+    ASSERT_TRUE(user.enabled("?FAI:UNDERCONS"));
+    ASSERT_TRUE(user.control("?FAI:UNDERCONS").checked);
+    user.press("?FAI:UNDERCONS");
+    user.press("?OK");
+    EXPECT_EQ(user.response(), ResponseCompleted);
+
+    change("BLD0003");
+    EXPECT_FALSE(user.enabled("?FAI:UNDERCONS"));
+    EXPECT_FALSE(user.control("?FAI:UNDERCONS").checked);
+    EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), database.value("select to_char(current_date, 'DD-MM-YYYY')"));
+    EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
+}
+
+TEST_F(ItemForm, TheDatabasesRefusalOfAnotherGlGroupKeepsWhatWasTyped) {
+    change("IT0006");
+    user.enter("?FAI:ALTERNATEID", "RETAGGED");
+    user.enter("?FAI:GLGROUPID", "MACHINE");
+    user.press("?OK");
+    EXPECT_EQ(user.answer().text, "Asset IT0006 has been added, so its GL group and category cannot be changed.");
+    EXPECT_EQ(user.text("?FAI:GLGROUPID") + "|" + user.text("?FAI:ALTERNATEID"), "MACHINE|RETAGGED");
+    EXPECT_FALSE(user.finished());
+
+    user.enter("?FAI:GLGROUPID", "OFFICE");
+    user.press("?OK");
+    EXPECT_EQ(user.response(), ResponseCompleted);
+    EXPECT_EQ(database.value("select GLGroupID || '|' || AlternateID from FA_Item where FA_ID = 'IT0006'"),
+              "OFFICE|RETAGGED");
+    EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
 }
 
 TEST_F(ItemForm, TheSetupRowCaptionsOrHidesTheExtraFields) {

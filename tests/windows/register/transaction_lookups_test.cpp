@@ -63,7 +63,9 @@ TEST_F(TransactionLookups, ATransferIsOfferedWhatWasAddedByThenAndStillHasItsOld
     };
     EXPECT_THAT(offered("TRF", byLocationAndCaretaker), ElementsAre("MCH0006"));
 
-    database.execute("update FA_Item set CaretakerID = null where FA_ID = 'MCH0002'");
+    // As if it had been added without one: only a transfer moves it now, and a transfer names the new caretaker.
+    database.execute("set dba.own_writes = on; update FA_Item set CaretakerID = null where FA_ID = 'MCH0002';"
+                     "reset dba.own_writes");
     EXPECT_THAT(offered("TRF", [=] { FAT.XferCaretaker_ = 1, SELECTFAITEMTRF(added, "PLANT"); }),
                 ElementsAre("MCH0002"));
 }
