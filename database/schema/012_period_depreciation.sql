@@ -17,6 +17,6 @@ SELECT PeriodID, coalesce(sum(Depr1), 0), coalesce(sum(Depr2), 0),
 FROM dba.FA_Balance GROUP BY PeriodID;
 
 -- Closing looks for a posted transaction without its journal.
-CREATE INDEX fa_trans_posted ON dba.FA_Trans (PeriodID, TrNo) WHERE Posted = 1;
+CREATE INDEX IF NOT EXISTS fa_trans_posted ON dba.FA_Trans (PeriodID, TrNo) WHERE Posted = 1;
 
 INSERT INTO dba.schema_version VALUES (12);

@@ -45,6 +45,37 @@ void migrate(sql::Connection& connection) {
             connection.executeScript(textOf({migration}));
 }
 
+/// Every routine, view and trigger that the files define has just been written by this transaction, so whatever else
+/// stands in the schemas is left from an earlier version: one renamed, or given other arguments, or no longer wanted.
+/// A row written by this transaction or one of its subtransactions bears an id that follows its own, in the wrapping
+/// order of transaction ids. It goes without CASCADE, so that nothing of the books goes with it; anything that still
+/// needs it stops the upgrade.
+void dropLeftovers(sql::Connection& connection) {
+    const sql::Result drops = connection.execute(R"(
+        with ours as (select oid from pg_namespace where nspname in ('dba', 'sec')),
+             this as (select pg_current_xact_id()::xid::text::bigint as xid)
+        select drop_ from (
+            select 1, 'drop view ' || string_agg(c.oid::regclass::text, ', ')
+            from pg_class c join pg_rewrite r on r.ev_class = c.oid, this
+            where c.relkind = 'v' and c.relnamespace in (select oid from ours)
+              and (r.xmin::text::bigint - this.xid) & 4294967295 >= 2147483648
+            having count(*) > 0
+            union all
+            select 2, format('drop trigger %I on %s', t.tgname, t.tgrelid::regclass)
+            from pg_trigger t join pg_class c on c.oid = t.tgrelid, this
+            where not t.tgisinternal and c.relnamespace in (select oid from ours)
+              and (t.xmin::text::bigint - this.xid) & 4294967295 >= 2147483648
+            union all
+            select 3, 'drop routine ' || string_agg(p.oid::regprocedure::text, ', ')
+            from pg_proc p, this
+            where p.pronamespace in (select oid from ours)
+              and (p.xmin::text::bigint - this.xid) & 4294967295 >= 2147483648
+            having count(*) > 0) as leftovers(step, drop_)
+        order by step)");
+    for (int row = 0; row < drops.rows(); ++row)
+        connection.execute(drops.text(row, 0));
+}
+
 /// Only when they have changed: replacing triggers would have to wait for everybody who is at work.
 void loadRoutines(sql::Connection& connection) {
     const std::string routines = textOf(filesOf("routines"));
@@ -55,6 +86,7 @@ void loadRoutines(sql::Connection& connection) {
     if (connection.execute("select Value from dba.KVConfig where Name = 'RoutinesChecksum'").first() == checksum)
         return;
     connection.executeScript(routines);
+    dropLeftovers(connection);
     connection.execute("insert into dba.KVConfig (Name, Value) values ('RoutinesChecksum', $1)"
                        " on conflict (Name) do update set Value = excluded.Value",
                        {checksum});

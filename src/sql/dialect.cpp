@@ -99,8 +99,8 @@ private:
     }
 
     void completeJoins(std::size_t at) {
-        for (auto left = tableAt(at); left && key(left->end) == "join";) {
-            const auto right = tableAt(left->end + 1);
+        for (auto left = tableAt(at); left && joinEnd(left->end) != 0;) {
+            const auto right = tableAt(joinEnd(left->end));
             if (!right || key(right->end) == "on" || key(right->end) == "using")
                 return;
             std::vector<std::string> conditions;
@@ -110,6 +110,13 @@ private:
                 tokens_[right->end - 1].after.insert(0, fmt::format(" on {}", fmt::join(conditions, " and ")));
             left = right;
         }
+    }
+
+    /// Where the table after "join", "left join" or "left outer join" begins; 0 when none of them is at `at`.
+    std::size_t joinEnd(std::size_t at) const {
+        if (key(at) == "left")
+            at += key(at + 1) == "outer" ? 2 : 1;
+        return key(at) == "join" ? at + 1 : 0;
     }
 
     /// Reads "[owner.]table [[as] alias]".

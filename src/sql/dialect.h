@@ -21,7 +21,7 @@ using KeyFinder = std::function<KeyColumns(const std::string& left, const std::s
 ///   cast(a as money)             cast(a as numeric(19,4))
 ///   datepart(Day, d)             date_part('day', d)
 ///   "SiteID"                     "siteid"
-///   t as a join u as b           ... on the foreign key between t and u
+///   t as a [left] join u as b    ... on the foreign key between t and u
 ///
 /// What it does not understand it leaves for the database to refuse.
 std::string translate(std::string_view statement, const KeyFinder& findKey);

@@ -22,6 +22,35 @@ TEST(Installer, PutsTheSampleInOnceAndLeavesTheBooksAloneAfterwards) {
     EXPECT_NO_THROW(database.execute("call FA_RemoveOrphanDrafts()"));
 }
 
+TEST(Installer, DropsTheRoutinesViewsAndTriggersThatTheFilesNoLongerDefine) {
+    TestDatabase database(Contents::Nothing);
+    host::install(database.target(), Company::AsItIs);
+    const std::string catalog = "select count(*) from pg_proc where pronamespace = 'dba'::regnamespace union all "
+                                "select count(*) from pg_trigger where not tgisinternal union all "
+                                "select count(*) from pg_views where schemaname = 'dba'";
+    const std::vector<std::string> defined = database.rows(catalog);
+    database.execute("create function dba.old_guard() returns trigger language plpgsql as 'begin return new; end';"
+                     "create trigger old_guard before insert on FA_Item for each row execute function old_guard();"
+                     "create view dba.VOld as select 1 as one; create view dba.VOlder as select one from VOld;"
+                     "update KVConfig set Value = 'older' where Name = 'RoutinesChecksum'");
+
+    host::install(database.target(), Company::AsItIs);
+    EXPECT_EQ(database.rows(catalog), defined);
+}
+
+TEST(Installer, StopsRatherThanDropAnOldRoutineThatSomethingStillNeeds) {
+    TestDatabase database(Contents::Nothing);
+    host::install(database.target(), Company::AsItIs);
+    database.execute("create function dba.old_number() returns integer language sql as 'select 7';"
+                     "create table dba.Own (n integer default dba.old_number());"
+                     "update KVConfig set Value = 'older' where Name = 'RoutinesChecksum'");
+
+    EXPECT_THAT([&] { host::install(database.target(), Company::AsItIs); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("depend")));
+    database.execute("insert into Own default values");
+    EXPECT_EQ(database.value("select n from Own"), "7");
+}
+
 TEST(Installer, TheSuiteFileRunsAfterTheFirstStartAndKeepsItsSupervisor) {
     TestDatabase database(Contents::Nothing);
     host::install(database.target(), Company::AsItIs);

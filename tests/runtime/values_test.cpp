@@ -88,5 +88,43 @@ TEST(Expression, Computes) {
         EXPECT_EQ(evaluate(expression, names).value_or("fails").text(), expected) << expression.substr(0, 60);
 }
 
+// Without parentheses: or is loosest, then and, then not, then the comparisons, then texts and arithmetic.
+TEST(Expression, BindsItsOperatorsByPrecedence) {
+    const Names names = [](const std::string& name) -> std::optional<Value> {
+        if (name == "FAT:Approved")
+            return Value(1);
+        if (name == "FAT:Void")
+            return Value(0);
+        return name == "FAT:SiteID" ? std::optional<Value>("HQ") : std::nullopt;
+    };
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"1 or 0 and 0", "1"},
+        {"0 and 0 or 1", "1"},
+        {"1 and 0 or 0", "0"},
+        {"0 or 1 and 1", "1"},
+        {"not 0 and 0", "0"},
+        {"not 1 or 1", "1"},
+        {"0 or not 0 and 0", "0"},
+        {"not 1 and 0 or 1", "1"},
+        {"not not 1", "1"},
+        {"not 1 = 2", "1"},
+        {"not FAT:Approved = FAT:Void and FAT:Approved", "1"},
+        {"1 = 1 and 2 = 3", "0"},
+        {"1 = 2 or 2 = 2", "1"},
+        {"1 < 2 and 3 > 4 or 5 >= 5", "1"},
+        {"FAT:Approved = 1 and FAT:Void <> 0 or FAT:SiteID = 'HQ'", "1"},
+        {"1 + 1 = 2 and 'a' & 'b' = 'ab'", "1"},
+        {"2 * 3 = 6 or 0", "1"},
+        {"-1 < 0 and not -1 = 1", "1"},
+        {"'' or 'x'", "1"},
+        {"'x' and ''", "0"},
+        {"1 OR 0 AND 0", "1"},
+        {"1 or and 0", "fails"},
+        {"not", "fails"},
+    };
+    for (const auto& [expression, expected] : cases)
+        EXPECT_EQ(evaluate(expression, names).value_or("fails").text(), expected) << expression;
+}
+
 } // namespace
 } // namespace kestrova::runtime

@@ -1,5 +1,6 @@
 #include "sql/dialect.h"
 #include "sql/literal.h"
+#include "sql/session.h"
 #include "support/test_database.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,43 @@ TEST(Dialect, TranslatesTheSuitesSqlButNeverALiteral) {
     };
     for (const auto& [suite, postgres] : cases)
         EXPECT_EQ(translate(suite, journalKey), postgres);
+}
+
+// A caretaker's key is EmployeeID, which an asset calls CaretakerID: each side keeps its own name, on its own alias.
+TEST(Dialect, JoinsByTheForeignKeyWhateverItsColumnsAreCalled) {
+    const KeyFinder caretakerKey = [](const std::string& left, const std::string& right) {
+        if (left == "fa_item" && right == "kvemployee")
+            return KeyColumns{{"caretakerid", "employeeid"}};
+        return left == "kvemployee" && right == "fa_item" ? KeyColumns{{"employeeid", "caretakerid"}} : KeyColumns{};
+    };
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"select 1 from FA_Item as i join KVEmployee e where 1=1",
+         "select 1 from FA_Item as i join KVEmployee e on i.caretakerid = e.employeeid where 1=1"},
+        {"select 1 from DBA.KVEmployee e join DBA.FA_Item i",
+         "select 1 from DBA.KVEmployee e join DBA.FA_Item i on e.employeeid = i.caretakerid"},
+        {"select 1 from FA_Item i left join KVEmployee e order by 1",
+         "select 1 from FA_Item i left join KVEmployee e on i.caretakerid = e.employeeid order by 1"},
+        {"select 1 from FA_Item left outer join KVEmployee",
+         "select 1 from FA_Item left outer join KVEmployee on fa_item.caretakerid = kvemployee.employeeid"},
+        {"select 1 from FA_Item i left join KVEmployee e on e.EmployeeID = 'X'",
+         "select 1 from FA_Item i left join KVEmployee e on e.EmployeeID = 'X'"},
+    };
+    for (const auto& [suite, postgres] : cases)
+        EXPECT_EQ(translate(suite, caretakerKey), postgres);
+}
+
+TEST(Dialect, FindsTheKeyOfAJoinInTheDatabase) {
+    test::TestDatabase database(test::Contents::Sample);
+    setDatabase(database.target());
+    const auto count = [](const char* from) { return run(std::string("select count(*) from ") + from).first(); };
+    const std::string cared = count("DBA.FA_Item where CaretakerID is not null");
+    const std::string uncared = count("DBA.FA_Item where CaretakerID is null");
+    ASSERT_NE(cared, "0");
+    ASSERT_NE(uncared, "0");
+
+    EXPECT_EQ(count("DBA.FA_Item as i join DBA.KVEmployee as e"), cared);
+    EXPECT_EQ(count("DBA.KVEmployee e join DBA.FA_Item i where e.EmployeeID = i.CaretakerID"), cared);
+    EXPECT_EQ(count("DBA.FA_Item as i left join DBA.KVEmployee as e where e.EmployeeID is null"), uncared);
 }
 
 TEST(Literal, ComesBackAsItWent) {

@@ -1,6 +1,8 @@
 // What every list does, shown on the department list and its picker.
 #include "support/window_test.h"
 
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace kestrova::test {
@@ -48,6 +50,60 @@ TEST_F(LongList, KeysMoveAcrossPagesAndAChangeKeepsThePlace) {
     user.choose("?LOC:CCID", "Sales");
     user.press("?OK");
     EXPECT_EQ(selectedId(), "D0552");
+}
+
+// Every row keeps its number while the pages slide upwards, past ties and nulls, so that a click lands on the row
+// clicked.
+TEST_F(LongList, ScrollingUpNumbersEachRowOnceInAnyOrder) {
+    user.open(TFADEPARTMENT);
+    for (const char* header : {"Department ID", "Description", "Cost Center", "Cost Center"}) {
+        if (header != std::string("Department ID"))
+            user.clickHeader(header);
+        user.key(Key::End);
+        std::map<int, std::string> idAt;
+        for (bool more = true; more; user.scroll(-1)) {
+            const ListState& state = user.control("?LIST").list;
+            const auto ids = user.column("Department ID");
+            for (int row = 0; row < static_cast<int>(ids.size()); ++row)
+                ASSERT_EQ(idAt.try_emplace(state.firstRow + row, ids[row]).first->second, ids[row]) << header;
+            more = state.moreBefore;
+        }
+        EXPECT_EQ(idAt.size(), Departments) << header;
+        EXPECT_EQ(idAt.rbegin()->first - idAt.begin()->first + 1, static_cast<int>(Departments)) << header;
+        EXPECT_EQ(std::set<std::string>(std::views::values(idAt).begin(), std::views::values(idAt).end()).size(),
+                  Departments);
+        const std::string clicked = idAt.begin()->second;
+        user.selectRow(clicked);
+        EXPECT_EQ(selectedId(), clicked) << header;
+    }
+}
+
+TEST_F(LongList, AReloadAfterScrollingUpStaysOnTheRowThroughChangesAboveIt) {
+    user.open(TFADEPARTMENT);
+    user.key(Key::End);
+    for (int page = 1; page <= 6; ++page)
+        user.scroll(-1);
+    user.selectRow("D0700");
+    EXPECT_EQ(selectedId(), "D0700");
+    const auto numberOf = [&](const char* id) {
+        const auto ids = user.column("Department ID");
+        return user.control("?LIST").list.firstRow + static_cast<int>(std::ranges::find(ids, id) - ids.begin());
+    };
+    const int numberAbove = numberOf("D0600");
+
+    // Someone else takes away rows above the selected one, among those held and before them, and adds one.
+    database.execute("delete from FA_Department where DeptID between 'D0300' and 'D0309' or DeptID between 'D0650' and "
+                     "'D0654'; insert into FA_Department values ('D0651A', 'Floor 9', 3, 'ADM')");
+    user.toolbar(Command::Refresh);
+    EXPECT_EQ(selectedId(), "D0700");
+    EXPECT_EQ(numberOf("D0600"), numberAbove);
+    const auto ids = user.column("Department ID");
+    EXPECT_THAT(ids, testing::Contains("D0651A"));
+    EXPECT_THAT(ids, testing::Not(testing::Contains("D0652")));
+    user.selectRow("D0660");
+    EXPECT_EQ(selectedId(), "D0660");
+    user.key(Key::Up);
+    EXPECT_EQ(selectedId(), "D0659");
 }
 
 TEST_F(LongList, LocatorNarrowsToTheBeginningOfTheSortColumn) {

@@ -1,0 +1,157 @@
+#include "host/installer.h"
+#include "support/audit.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace kestrova::test {
+namespace {
+
+using host::Company;
+using testing::IsEmpty;
+
+/// What the schemas consist of, a line to each object, with nothing that depends on when or in what order it was made.
+/// Long definitions are given by their digest.
+std::vector<std::string> catalogOf(TestDatabase& database) {
+    std::vector<std::string> lines = database.rows(R"(
+        with ours as (select oid from pg_namespace where nspname in ('dba', 'sec'))
+        select format('relation %s %s: %s', c.oid::regclass, c.relkind, obj_description(c.oid, 'pg_class'))
+        from pg_class c where c.relnamespace in (select oid from ours) and c.relkind in ('r', 'p', 'v', 'm')
+        union all
+        select format('column %s #%s %s %s%s%s default %s', c.oid::regclass,
+                      row_number() over (partition by c.oid order by a.attnum), a.attname,
+                      format_type(a.atttypid, a.atttypmod), case when a.attnotnull then ' not null' end,
+                      nullif(a.attidentity::text || a.attgenerated::text, ''), pg_get_expr(d.adbin, d.adrelid))
+        from pg_class c join pg_attribute a on a.attrelid = c.oid
+        left join pg_attrdef d on (d.adrelid, d.adnum) = (a.attrelid, a.attnum)
+        where c.relnamespace in (select oid from ours) and c.relkind in ('r', 'p', 'v', 'm')
+          and a.attnum > 0 and not a.attisdropped
+        union all
+        select format('type %s: %s default %s', t.oid::regtype, format_type(t.typbasetype, t.typtypmod), t.typdefault)
+        from pg_type t where t.typnamespace in (select oid from ours) and t.typtype = 'd'
+        union all
+        select format('constraint %s on %s: %s (%s)', n.conname, coalesce(n.conrelid::regclass::text,
+                      n.contypid::regtype::text), pg_get_constraintdef(n.oid), obj_description(n.oid, 'pg_constraint'))
+        from pg_constraint n where n.connamespace in (select oid from ours)
+        union all
+        select pg_get_indexdef(i.indexrelid)
+        from pg_index i join pg_class c on c.oid = i.indrelid where c.relnamespace in (select oid from ours)
+        union all
+        select format('routine %s: %s', p.oid::regprocedure,
+                      md5(case when p.prokind <> 'a' then pg_get_functiondef(p.oid) end))
+        from pg_proc p where p.pronamespace in (select oid from ours)
+        union all
+        select pg_get_triggerdef(t.oid)
+        from pg_trigger t join pg_class c on c.oid = t.tgrelid
+        where not t.tgisinternal and c.relnamespace in (select oid from ours)
+        union all
+        select format('view %s: %s', c.oid::regclass, md5(pg_get_viewdef(c.oid)))
+        from pg_class c where c.relnamespace in (select oid from ours) and c.relkind in ('v', 'm'))");
+    std::ranges::sort(lines);
+    return lines;
+}
+
+/// The lines of `actual` that `expected` lacks, marked "+", and those that it has and `actual` lacks, marked "-".
+std::vector<std::string> differences(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+    std::vector<std::string> extra, missing, all;
+    std::ranges::set_difference(actual, expected, std::back_inserter(extra));
+    std::ranges::set_difference(expected, actual, std::back_inserter(missing));
+    for (const std::string& line : extra)
+        all.push_back("+ " + line);
+    for (const std::string& line : missing)
+        all.push_back("- " + line);
+    return all;
+}
+
+std::vector<std::string> freshCatalog() {
+    TestDatabase fresh(Contents::Nothing);
+    host::install(fresh.target(), Company::AsItIs);
+    return catalogOf(fresh);
+}
+
+QString sourceFolder() {
+    return QStringLiteral(KESTROVA_SOURCE);
+}
+
+/// The files of one folder of a database's files, in name order, as one script.
+std::string scriptOf(const QString& folder) {
+    std::string script;
+    for (const QFileInfo& info : QDir(folder).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
+        if (QFile file(info.filePath()); file.open(QFile::ReadOnly))
+            script += file.readAll().toStdString() + "\n";
+    return script;
+}
+
+// Kept as they were when they had landed, each chosen for what later changed without a new migration:
+//   first_installer          routines since renamed or given other arguments, indexes of FA_Item added to its
+//                            migration, one of them redefined, and a foreign key of FA_Balance since dropped;
+//   indexed_closing_checks   an index of FA_Trans that a later migration makes again, and one of FA_Balance that
+//                            included columns beside its key.
+TEST(Upgrade, LeavesADatabaseOfAnEarlierVersionAsAFreshInstallWouldBe) {
+    const std::vector<std::string> fresh = freshCatalog();
+    for (const char* version : {"first_installer", "indexed_closing_checks"}) {
+        SCOPED_TRACE(version);
+        const QString folder = sourceFolder() + "/tests/qt/upgrades/" + version;
+        TestDatabase database(Contents::Nothing);
+        // As that version's program installed itself, with its sample company, in one transaction.
+        database.execute(scriptOf(folder + "/schema") + scriptOf(folder + "/routines") + scriptOf(folder + "/sample"));
+        ASSERT_THAT(differences(catalogOf(database), fresh), testing::Not(IsEmpty()));
+
+        ASSERT_NO_THROW(host::install(database.target(), Company::SampleIfNone));
+        EXPECT_THAT(differences(catalogOf(database), fresh), IsEmpty());
+        EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
+    }
+}
+
+/// The shell commands of the architecture's only block that runs psql.
+QString documentedInstallation() {
+    QFile document(sourceFolder() + "/docs/architecture.md");
+    if (!document.open(QFile::ReadOnly))
+        return {};
+    std::optional<QStringList> block;
+    for (const QString& line : QString::fromUtf8(document.readAll()).split('\n')) {
+        if (!block && line.trimmed() == "```sh")
+            block.emplace();
+        else if (block && line.trimmed() == "```" && block->join('\n').contains("psql"))
+            return block->join('\n');
+        else if (block && line.trimmed() == "```")
+            block.reset();
+        else if (block)
+            block->append(line.trimmed());
+    }
+    return {};
+}
+
+TEST(Installation, TheDocumentedPsqlCommandsInstallWhatTheProgramDoes) {
+    const QString commands = documentedInstallation();
+    ASSERT_TRUE(commands.contains("psql")) << "docs/architecture.md shows no psql command";
+    TestDatabase database(Contents::Nothing);
+
+    // Libpq's variables name the database, as the document says.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::vector<std::pair<QString, QString>> variables{
+        {"host", "PGHOST"}, {"port", "PGPORT"}, {"user", "PGUSER"}, {"dbname", "PGDATABASE"}};
+    for (const QString& setting : QString::fromStdString(database.target()).split(' ', Qt::SkipEmptyParts))
+        for (const auto& [key, variable] : variables)
+            if (setting.startsWith(key + "="))
+                environment.insert(variable, setting.section('=', 1));
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(sourceFolder());
+    shell.start("bash", {"-e", "-o", "pipefail", "-c", commands});
+    ASSERT_TRUE(shell.waitForFinished(120'000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+
+    EXPECT_THAT(differences(catalogOf(database), freshCatalog()), IsEmpty());
+}
+
+} // namespace
+} // namespace kestrova::test

@@ -1,0 +1,64 @@
+-- What the routines ask about a period.
+
+CREATE OR REPLACE FUNCTION dba.existing_period(p_period integer) RETURNS dba.KVPeriod
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  period dba.KVPeriod;
+BEGIN
+  SELECT * INTO period FROM dba.KVPeriod WHERE PeriodID = p_period;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Period % has not been set up.', p_period;
+  END IF;
+  RETURN period;
+END $$;
+
+-- A change runs on into the later periods, so a closed period closes all before it.
+CREATE OR REPLACE FUNCTION dba.closed_period_refusal(p_period integer) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT format('Period %s is closed, so nothing in it can be changed.', PeriodID)
+          FROM dba.KVPeriod WHERE PeriodID >= p_period AND FA_Status <> 0 ORDER BY PeriodID LIMIT 1);
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.require_open_period(p_period integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM dba.existing_period(p_period);
+  CALL dba.refuse(dba.closed_period_refusal(p_period));
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.require_date_in_period(p_what text, p_date date, p_period integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  period dba.KVPeriod := dba.existing_period(p_period);
+BEGIN
+  IF p_date IS NULL OR p_date NOT BETWEEN period.StartDate AND period.EndDate THEN
+    RAISE EXCEPTION 'The % must be between % and % for period %.',
+      p_what, to_char(period.StartDate, 'DD-MM-YYYY'), to_char(period.EndDate, 'DD-MM-YYYY'), p_period;
+  END IF;
+END $$;
+
+CREATE OR REPLACE VIEW dba.depreciated_balances AS
+SELECT FA_ID, PeriodID FROM dba.FA_Balance WHERE Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0;
+
+-- The first period from p_period on that has depreciation, or null. Asked with min, not with EXISTS,
+-- which tempts the planner to scan the table in the hope of an early hit.
+CREATE OR REPLACE FUNCTION dba.first_depreciated_period(p_period integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT min(PeriodID) FROM dba.depreciated_balances WHERE PeriodID >= p_period);
+END $$;
+
+-- Why the period's transactions are not all done with, if so.
+CREATE OR REPLACE FUNCTION dba.pending_transaction_refusal(p_period integer, p_transfers_too boolean)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN Draft = 1 THEN format('Somebody is still entering a transaction in period %s.', PeriodID)
+              WHEN Approved = 0 THEN format('Transaction %s of period %s must be approved or voided first.',
+                                            TrNo, PeriodID)
+              ELSE format('Transaction %s of period %s must be posted first.', TrNo, PeriodID) END
+  FROM dba.FA_Trans
+  WHERE PeriodID = p_period AND Posted = 0 AND Void_ = 0 AND (TransCode <> 20 OR (p_transfers_too AND Approved = 0))
+  ORDER BY SiteID, Sys
+  LIMIT 1
+$$;

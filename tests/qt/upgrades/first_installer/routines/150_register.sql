@@ -1,0 +1,138 @@
+-- What a transaction does to the register when its approval becomes complete, and how that is undone.
+
+CREATE OR REPLACE FUNCTION dba.addition_refusal(t dba.FA_Trans, i dba.FA_Item) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  opening boolean := (dba.existing_type(t.TrType)).OpenBal_ = 1;
+BEGIN
+  RETURN CASE
+    WHEN i.EntityID <> t.EntityID THEN dba.asset_in_service_refusal(t, i)
+    WHEN i.Added = 1 THEN format('Asset %s has been added by another transaction.', i.FA_ID)
+    WHEN t.Qty <= 0 THEN format('The quantity of addition %s must be above 0.', t.TrNo)
+    WHEN opening AND t.Date_Acquired IS NULL THEN format('Opening balance %s needs the date acquired.', t.TrNo)
+    WHEN opening AND least(t.AccDepr1, t.AccDepr2, t.AccDeprTax1, t.AccDeprTax2) < 0
+      THEN format('The accumulated depreciation of opening balance %s must not be negative.', t.TrNo)
+  END;
+END $$;
+
+CREATE OR REPLACE FUNCTION dba.disposal_refusal(t dba.FA_Trans, i dba.FA_Item) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN CASE
+    WHEN t.Qty <= 0 OR t.Qty > i.Qty
+      THEN format('The quantity of disposal %s must be above 0 and at most the %s that asset %s holds.',
+                  t.TrNo, trim_scale(i.Qty), i.FA_ID)
+    WHEN t.NetAmt <> 0 AND (t.CurrencyID IS NULL OR t.XRPeriod IS NULL)
+      THEN format('The dispose value of disposal %s needs a currency and a rate ID.', t.TrNo)
+    ELSE (SELECT format('Asset %s cannot be disposed of before its depreciation of period %s is cancelled.',
+                        FA_ID, PeriodID)
+          FROM dba.depreciated_balances WHERE FA_ID = i.FA_ID AND PeriodID >= t.PeriodID
+          ORDER BY PeriodID LIMIT 1)
+  END;
+END $$;
+
+-- Why the register cannot take the transaction as things stand, if so.
+CREATE OR REPLACE FUNCTION dba.entry_refusal(t dba.FA_Trans) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  i dba.FA_Item;
+BEGIN
+  SELECT * INTO i FROM dba.FA_Item WHERE FA_ID = t.FA_ID;
+  RETURN CASE
+    WHEN t.TransCode = 20 THEN dba.transfer_approval_refusal(t)
+    WHEN t.FA_ID IS NULL THEN format('Transaction %s must name an asset.', t.TrNo)
+    WHEN t.TransCode = 1 THEN dba.addition_refusal(t, i)
+    WHEN t.TransCode = 3 THEN coalesce(dba.asset_in_service_refusal(t, i), dba.disposal_refusal(t, i))
+    ELSE dba.asset_in_service_refusal(t, i)
+  END;
+END $$;
+
+-- Why the register cannot give the transaction back, if so.
+CREATE OR REPLACE FUNCTION dba.withdrawal_refusal(t dba.FA_Trans) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF t.TransCode = 20 THEN
+    RETURN dba.transfer_unapproval_refusal(t);
+  END IF;
+  RETURN coalesce(
+    -- Later depreciation stays when a disposal or an adjustment goes, but not without the asset itself.
+    (SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
+                   t.TrNo, PeriodID)
+     FROM dba.depreciated_balances WHERE FA_ID = t.FA_ID AND (PeriodID = t.PeriodID OR t.TransCode = 1)
+     ORDER BY PeriodID LIMIT 1),
+    (SELECT format('Addition %s cannot be unapproved while transaction %s of its asset is approved.', t.TrNo, TrNo)
+     FROM (SELECT TrNo, Approved FROM dba.FA_Trans WHERE FA_ID = t.FA_ID AND TransCode <> 1
+           UNION ALL
+           SELECT TrNo, Approved FROM dba.FA_TransDtl line JOIN dba.FA_Trans USING (SiteID, Sys)
+           WHERE line.FA_ID = t.FA_ID) other
+     WHERE t.TransCode = 1 AND Approved = 1 LIMIT 1));
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.add_asset(t dba.FA_Trans)
+LANGUAGE plpgsql AS $$
+DECLARE
+  opening dba.flag := (dba.existing_type(t.TrType)).OpenBal_;
+BEGIN
+  UPDATE dba.FA_Item
+  SET Added = 1, Qty = t.Qty, AddedQty = t.Qty, OriginalPrice = t.NetAmt, OrgCurrencyID = t.CurrencyID,
+      OpenBal_ = opening, Date_Added = t.TrDate,
+      Date_Acquired = CASE WHEN opening = 1 THEN t.Date_Acquired ELSE t.TrDate END
+  WHERE FA_ID = t.FA_ID;
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.dispose_of_asset(t dba.FA_Trans)
+LANGUAGE plpgsql AS $$
+BEGIN
+  -- Converted now, so that the journal holds what was approved whatever becomes of the rates.
+  UPDATE dba.FA_Trans
+  SET Proceeds1 = dba.Curr_Conv(XRPeriod, CurrencyID, dba.company_currency(1), NetAmt),
+      Proceeds2 = dba.Curr_Conv(XRPeriod, CurrencyID, dba.company_currency(2), NetAmt)
+  WHERE SiteID = t.SiteID AND Sys = t.Sys;
+
+  UPDATE dba.FA_Item
+  SET Qty = Qty - t.Qty, Disposed = (Qty = t.Qty)::integer,
+      -- Disposals need not be approved in the order of their dates.
+      Date_Disposed = CASE WHEN Qty = t.Qty THEN (SELECT max(TrDate) FROM dba.FA_Trans
+                                                  WHERE FA_ID = t.FA_ID AND TransCode = 3 AND Approved = 1) END
+  WHERE FA_ID = t.FA_ID;
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.enter_in_register(t dba.FA_Trans)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE dba.FA_Trans SET Approved = 1, ApprovalOrder = nextval('dba.approval_order')
+  WHERE SiteID = t.SiteID AND Sys = t.Sys;
+
+  IF t.TransCode = 20 THEN
+    CALL dba.move_assets(t, p_forward => true);
+    RETURN;
+  ELSIF t.TransCode = 1 THEN
+    CALL dba.add_asset(t);
+  ELSIF t.TransCode = 3 THEN
+    CALL dba.dispose_of_asset(t);
+  END IF;
+  CALL dba.rebook_asset(t.FA_ID, t.PeriodID);
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.withdraw_from_register(t dba.FA_Trans)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE dba.FA_Trans
+  SET Approved = 0, ApprovalOrder = NULL, Proceeds1 = 0, Proceeds2 = 0,
+      TakenCost1 = 0, TakenCost2 = 0, TakenCostTax1 = 0, TakenCostTax2 = 0,
+      TakenDepr1 = 0, TakenDepr2 = 0, TakenDeprTax1 = 0, TakenDeprTax2 = 0
+  WHERE SiteID = t.SiteID AND Sys = t.Sys;
+
+  IF t.TransCode = 20 THEN
+    CALL dba.move_assets(t, p_forward => false);
+    RETURN;
+  ELSIF t.TransCode = 1 THEN
+    UPDATE dba.FA_Item
+    SET Added = 0, Qty = 0, AddedQty = 0, OriginalPrice = 0, OrgCurrencyID = NULL, OpenBal_ = 0,
+        Date_Added = NULL, Date_Acquired = NULL
+    WHERE FA_ID = t.FA_ID;
+  ELSIF t.TransCode = 3 THEN
+    UPDATE dba.FA_Item SET Qty = Qty + t.Qty, Disposed = 0, Date_Disposed = NULL WHERE FA_ID = t.FA_ID;
+  END IF;
+  CALL dba.rebook_asset(t.FA_ID, t.PeriodID);
+END $$;

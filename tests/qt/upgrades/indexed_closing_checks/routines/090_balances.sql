@@ -1,0 +1,114 @@
+-- Balances, and how they pass from one period to the next.
+--
+-- An asset has a row in every period from its addition to the horizon, the last period that the whole
+-- register has been carried to. Its rows end earlier when it is disposed of, and later when it has an
+-- approved transaction beyond the horizon. Which rows exist thus follows from the state of the books
+-- and not from the road that led there, and so every undo gives back the same rows.
+
+CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.FA_Balance
+FOR EACH STATEMENT WHEN (dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('Balances change only through transactions and the period-end runs.');
+
+CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.FA_OpenedPeriod
+FOR EACH STATEMENT WHEN (dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('A period is opened only by a balance transfer.');
+
+CREATE OR REPLACE FUNCTION dba.keep_period_with_balances() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.PeriodID IS DISTINCT FROM OLD.PeriodID
+     AND EXISTS (SELECT FROM dba.FA_Balance WHERE PeriodID = OLD.PeriodID) THEN
+    RAISE EXCEPTION 'Period % has balances, so it cannot be deleted or renumbered.', OLD.PeriodID;
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER keep_balances AFTER DELETE OR UPDATE OF PeriodID ON dba.KVPeriod FOR EACH ROW
+EXECUTE FUNCTION dba.keep_period_with_balances();
+
+CREATE OR REPLACE VIEW dba.VFA_Balance AS
+SELECT FA_ID, PeriodID,
+       BeginValue1, BeginValue2, BeginValueTax1, BeginValueTax2, AccDepr1, AccDepr2, AccDeprTax1, AccDeprTax2,
+       Addition1, Addition2, AdditionTax1, AdditionTax2, Depr1, Depr2, DeprTax1, DeprTax2,
+       AdjDB1, AdjDB2, AdjCR1, AdjCR2, AdjDBTax1, AdjDBTax2, AdjCRTax1, AdjCRTax2,
+       Disposal1, Disposal2, DisposalTax1, DisposalTax2,
+       BeginValue1 - AccDepr1 + Addition1 + AdjDB1 - AdjCR1 - Depr1 - Disposal1 AS NetBookValue1,
+       BeginValue2 - AccDepr2 + Addition2 + AdjDB2 - AdjCR2 - Depr2 - Disposal2 AS NetBookValue2,
+       BeginValueTax1 - AccDeprTax1 + AdditionTax1 + AdjDBTax1 - AdjCRTax1 - DeprTax1 - DisposalTax1
+         AS NetBookValueTax1,
+       BeginValueTax2 - AccDeprTax2 + AdditionTax2 + AdjDBTax2 - AdjCRTax2 - DeprTax2 - DisposalTax2
+         AS NetBookValueTax2,
+       Qty
+FROM dba.FA_Balance;
+COMMENT ON VIEW dba.VFA_Balance IS 'balances: with their net book values.';
+
+-- The cost and the accumulated depreciation that each row closes with.
+CREATE OR REPLACE VIEW dba.closing_balances AS
+SELECT FA_ID, PeriodID, Qty,
+       BeginValue1 + Addition1 + AdjDB1 - AdjCR1 - Disposal1 - TakenDepr1 AS Cost1,
+       BeginValue2 + Addition2 + AdjDB2 - AdjCR2 - Disposal2 - TakenDepr2 AS Cost2,
+       BeginValueTax1 + AdditionTax1 + AdjDBTax1 - AdjCRTax1 - DisposalTax1 - TakenDeprTax1 AS CostTax1,
+       BeginValueTax2 + AdditionTax2 + AdjDBTax2 - AdjCRTax2 - DisposalTax2 - TakenDeprTax2 AS CostTax2,
+       AccDepr1 + Depr1 - TakenDepr1 AS AccDepr1,
+       AccDepr2 + Depr2 - TakenDepr2 AS AccDepr2,
+       AccDeprTax1 + DeprTax1 - TakenDeprTax1 AS AccDeprTax1,
+       AccDeprTax2 + DeprTax2 - TakenDeprTax2 AS AccDeprTax2
+FROM dba.FA_Balance;
+
+-- The approved transactions that move an asset's values.
+CREATE OR REPLACE VIEW dba.booked_transactions AS
+SELECT FA_ID, PeriodID, TransCode FROM dba.FA_Trans WHERE Approved = 1 AND TransCode <> 20;
+
+-- 0 until the first balance transfer or depreciation.
+CREATE OR REPLACE FUNCTION dba.horizon() RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN greatest((SELECT max(PeriodID) FROM dba.FA_OpenedPeriod),
+                  (SELECT max(PeriodID) FROM dba.depreciated_balances), 0);
+END $$;
+
+-- Statements over a whole period forbid nested loops: the statistics know nothing of a period that has
+-- only just been filled, and a loop planned for no rows never ends over a million.
+
+-- Gives every asset in service the rows that it lacks, up to and including p_period.
+CREATE OR REPLACE PROCEDURE dba.carry_register(p_period integer)
+LANGUAGE plpgsql SET enable_nestloop = off SET jit = off SET work_mem = '128MB' AS $$
+DECLARE
+  first_period integer := greatest(least(dba.horizon() + 1, p_period), (SELECT min(PeriodID) FROM dba.KVPeriod));
+BEGIN
+  FOR period IN first_period .. p_period LOOP
+    INSERT INTO dba.FA_Balance (FA_ID, PeriodID, Qty, BeginValue1, BeginValue2, BeginValueTax1, BeginValueTax2,
+                                AccDepr1, AccDepr2, AccDeprTax1, AccDeprTax2)
+    SELECT FA_ID, period, Qty, Cost1, Cost2, CostTax1, CostTax2, AccDepr1, AccDepr2, AccDeprTax1, AccDeprTax2
+    FROM dba.closing_balances closing
+    WHERE PeriodID = period - 1 AND Qty > 0
+      AND NOT EXISTS (SELECT FROM dba.FA_Balance WHERE FA_ID = closing.FA_ID AND PeriodID = period);
+  END LOOP;
+END $$;
+
+-- Takes back the rows that were carried for a depreciation that is gone.
+CREATE OR REPLACE PROCEDURE dba.trim_register(p_horizon integer)
+LANGUAGE plpgsql SET enable_nestloop = off SET jit = off AS $$
+BEGIN
+  IF (SELECT max(PeriodID) FROM dba.FA_Balance) > p_horizon THEN
+    DELETE FROM dba.FA_Balance balance
+    WHERE PeriodID > p_horizon
+      AND NOT EXISTS (SELECT FROM dba.booked_transactions
+                      WHERE FA_ID = balance.FA_ID AND PeriodID >= balance.PeriodID AND PeriodID > p_horizon);
+  END IF;
+END $$;
+
+-- Hands a change in the depreciation of p_period on to the later periods' opening values.
+CREATE OR REPLACE PROCEDURE dba.hand_on_depreciation(p_period integer)
+LANGUAGE plpgsql SET enable_nestloop = off SET jit = off SET work_mem = '128MB' AS $$
+BEGIN
+  FOR period IN p_period + 1 .. coalesce((SELECT max(PeriodID) FROM dba.FA_Balance), 0) LOOP
+    UPDATE dba.FA_Balance later
+    SET AccDepr1 = closing.AccDepr1, AccDeprTax1 = closing.AccDeprTax1,
+        AccDepr2 = closing.AccDepr2, AccDeprTax2 = closing.AccDeprTax2
+    FROM dba.closing_balances closing
+    WHERE later.PeriodID = period AND closing.PeriodID = period - 1 AND closing.FA_ID = later.FA_ID
+      AND (later.AccDepr1, later.AccDepr2, later.AccDeprTax1, later.AccDeprTax2)
+          <> (closing.AccDepr1, closing.AccDepr2, closing.AccDeprTax1, closing.AccDeprTax2);
+  END LOOP;
+END $$;

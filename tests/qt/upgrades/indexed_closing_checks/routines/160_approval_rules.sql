@@ -1,0 +1,118 @@
+-- Who approves a transaction, in which order, and when that is enough.
+
+CREATE OR REPLACE FUNCTION dba.KVApproval_PK(p_set bpchar, p_amount numeric) RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT PK FROM dba.KVApprovalSetDtl WHERE AppSetID = p_set AND MinAmount <= abs(p_amount)
+                   ORDER BY MinAmount DESC LIMIT 1), 0)
+$$;
+COMMENT ON FUNCTION dba.KVApproval_PK IS 'The rule of the set that holds for an amount of this size, or 0.';
+
+CREATE OR REPLACE FUNCTION dba.GetPK_Approval(p_site bpchar, p_sys integer, p_app bpchar) RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT ApprovalPK FROM dba.FA_Trans WHERE SiteID = p_site AND Sys = p_sys AND p_app = 'FA'), 0)
+$$;
+COMMENT ON FUNCTION dba.GetPK_Approval IS 'The rule that the approvers of the transaction were chosen by, or 0.';
+
+CREATE OR REPLACE PROCEDURE dba.choose_approvers(t dba.FA_Trans, p_type dba.FA_TRType, p_amount numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  rule_key integer := nullif(dba.KVApproval_PK(p_type.AppSetID, p_amount), 0);
+BEGIN
+  UPDATE dba.FA_Trans SET ApprovalPK = rule_key
+  WHERE SiteID = t.SiteID AND Sys = t.Sys AND ApprovalPK IS DISTINCT FROM rule_key;
+
+  DELETE FROM dba.FA_TransApproval WHERE SiteID = t.SiteID AND Sys = t.Sys;
+  INSERT INTO dba.FA_TransApproval (SiteID, Sys, ApproverNo, ApproverID, GroupNo)
+  SELECT t.SiteID, t.Sys, row_number() OVER (ORDER BY ApproverNo), ApproverID, GroupNo
+  FROM dba.KVApprovalSetUser WHERE PK = rule_key
+  UNION ALL
+  SELECT t.SiteID, t.Sys, row_number() OVER (ORDER BY LoginID), LoginID, 0
+  FROM dba.FA_TRTypeUsers WHERE TrType = p_type.TrType AND rule_key IS NULL;
+
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nobody could approve this transaction: %.',
+      CASE WHEN rule_key IS NULL THEN format('type %s needs users', p_type.TrType)
+           ELSE format('the rule of approval set %s for this amount needs approvers', p_type.AppSetID) END;
+  END IF;
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.FA_CreateApproval(p_site bpchar, p_sys integer, p_type bpchar, p_amount numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  t dba.FA_Trans;
+  tr_type dba.FA_TRType := dba.existing_type(p_type);
+BEGIN
+  CALL dba.begin_own_writes();
+  t := dba.existing_transaction(p_site, p_sys);
+  CALL dba.require_open_for_change(t);
+  IF t.TrType <> p_type THEN
+    RAISE EXCEPTION 'Transaction % is of type %, not %.', t.TrNo, t.TrType, p_type::text;
+  END IF;
+  CALL dba.choose_approvers(t, tr_type, p_amount);
+  CALL dba.end_own_writes();
+END $$;
+COMMENT ON PROCEDURE dba.FA_CreateApproval IS 'Builds the approver rows anew, by the rule for the amount.';
+
+-- Otherwise an amount could be raised after its approvers were chosen, and pass under the lesser rule.
+CREATE OR REPLACE FUNCTION dba.follow_amount_with_approvers() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT FROM dba.FA_TransApproval WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys) THEN
+    CALL dba.choose_approvers(NEW, dba.existing_type(NEW.TrType), NEW.NetAmt1);
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER follow_amount AFTER UPDATE OF NetAmt1, TrType ON dba.FA_Trans FOR EACH ROW
+WHEN (dba.sent_by_client() AND NEW.TransCode <> 20 AND NEW.Draft = 0 AND NEW.Void_ = 0
+      AND (NEW.NetAmt1, NEW.TrType) <> (OLD.NetAmt1, OLD.TrType))
+EXECUTE FUNCTION dba.follow_amount_with_approvers();
+
+-- The approvers of transactions under a sequential rule. They take turns by their own number, or by that
+-- of their group.
+CREATE OR REPLACE VIEW dba.approval_turns AS
+SELECT SiteID, Sys, a.ApproverNo, a.Approved, r.Group_, r.Partial,
+       CASE WHEN r.Group_ = 1 THEN a.GroupNo ELSE a.ApproverNo END AS turn
+FROM dba.FA_TransApproval a
+JOIN dba.FA_Trans t USING (SiteID, Sys)
+JOIN dba.KVApprovalSetDtl r ON r.PK = t.ApprovalPK AND r.Sequential = 1;
+
+CREATE OR REPLACE FUNCTION dba.KV_AllowedToApprove(p_site bpchar, p_sys integer, p_app bpchar, p_approver integer,
+                                                   p_group integer) RETURNS integer
+LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+BEGIN
+  -- An earlier turn that is not over. Under Partial one approval ends a turn.
+  PERFORM FROM dba.approval_turns
+  WHERE SiteID = p_site AND Sys = p_sys AND turn < CASE WHEN Group_ = 1 THEN p_group ELSE p_approver END
+  GROUP BY turn, Partial
+  HAVING CASE WHEN Partial = 1 THEN max(Approved) ELSE min(Approved) END = 0;
+  RETURN (p_app = 'FA' AND NOT FOUND)::integer;
+END $$;
+COMMENT ON FUNCTION dba.KV_AllowedToApprove IS '1 when all whom the rule puts before this approver have approved.';
+
+CREATE OR REPLACE FUNCTION dba.later_turn_approved(p_site bpchar, p_sys integer, p_approver integer, p_group integer)
+RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT FROM dba.approval_turns
+                 WHERE SiteID = p_site AND Sys = p_sys AND Approved = 1
+                   AND turn > CASE WHEN Group_ = 1 THEN p_group ELSE p_approver END)
+$$;
+
+CREATE OR REPLACE FUNCTION dba.KV_AllowedToUnapprove(p_site bpchar, p_sys integer, p_app bpchar, p_group integer)
+RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT (p_app = 'FA' AND NOT dba.later_turn_approved(p_site, p_sys, NULL, p_group))::integer
+$$;
+COMMENT ON FUNCTION dba.KV_AllowedToUnapprove IS '1 when no group that the rule puts after this one has approved.';
+
+CREATE OR REPLACE FUNCTION dba.has_enough_approvals(t dba.FA_Trans) RETURNS boolean
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  -- Null stands for all.
+  needed integer := CASE WHEN t.ApprovalPK IS NULL THEN 1
+                         ELSE (SELECT greatest(Minimal, 1) FROM dba.KVApprovalSetDtl
+                               WHERE PK = t.ApprovalPK AND Partial = 1) END;
+BEGIN
+  RETURN (SELECT sum(Approved) >= least(needed, count(*))
+          FROM dba.FA_TransApproval WHERE SiteID = t.SiteID AND Sys = t.Sys);
+END $$;

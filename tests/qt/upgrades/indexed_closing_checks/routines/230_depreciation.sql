@@ -1,0 +1,160 @@
+-- The depreciation run of a period, and its cancellation.
+
+-- The assets that are depreciated in any period in which they hold a quantity.
+CREATE OR REPLACE VIEW dba.depreciable_assets AS
+SELECT i.FA_ID, i.GLGroupID, i.EntityID, i.AddedQty, i.FV_Comm1, i.FV_Comm2, i.FV_Tax1, i.FV_Tax2,
+       i.Annualized, i.DeprMtd, i.DeprMtdTax, i.AgeInMo, i.AgeInMoTax, g.CalcOption, g.CutOffDate,
+       coalesce(i.Date_To_FA, i.Date_Added) AS start_day,
+       CASE WHEN i.OpenBal_ = 1 THEN i.Date_Acquired ELSE coalesce(i.Date_To_FA, i.Date_Added) END AS legacy_start_day,
+       accounts.DeprExp_Acc IS NOT NULL AND accounts.AccDepr_Acc IS NOT NULL AS has_accounts
+FROM dba.FA_Item i
+JOIN dba.FA_GLGroup g ON g.ID = i.GLGroupID
+LEFT JOIN dba.FA_GLGroupDtl accounts ON accounts.ID = i.GLGroupID AND accounts.EntityID = i.EntityID
+WHERE i.Added = 1 AND i.UnderCons = 0 AND i.Depreciate = 1;
+
+-- The period must be without depreciation, so that its net book values are the ones to start from.
+CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean)
+LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET jit = off SET work_mem = '256MB' AS $$
+DECLARE
+  first_day date := (dba.existing_period(p_period)).StartDate;
+BEGIN
+  -- Both are materialized to leave the planner no way but to look each asset's rates up.
+  WITH assets AS MATERIALIZED (
+    SELECT FA_ID, AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax,
+           dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END, CalcOption, CutOffDate)
+    FROM dba.depreciable_assets WHERE has_accounts
+  ), rates AS MATERIALIZED (
+    SELECT settings.*, commercial.on_rest, commercial.on_book, tax.on_rest AS tax_on_rest, tax.on_book AS tax_on_book
+    FROM (SELECT DISTINCT life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax FROM assets) settings,
+         dba.depreciation_rates(DeprMtd, Annualized = 1, AgeInMo, life_start, first_day) commercial,
+         dba.depreciation_rates(DeprMtdTax, Annualized = 1, AgeInMoTax, life_start, first_day) tax
+  )
+  UPDATE dba.VFA_Balance b
+  SET (Depr1, Depr2, DeprTax1, DeprTax2) = (
+    SELECT dba.depreciation(book1, book1 - salvage1, on_rest, on_book),
+           dba.depreciation(book2, book2 - salvage2, on_rest, on_book),
+           dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book),
+           dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
+    -- OFFSET keeps the planner from working these out anew for each use.
+    FROM (SELECT b.NetBookValue1, dba.share_of(FV_Comm1, b.Qty, AddedQty),
+                 b.NetBookValue2, dba.share_of(FV_Comm2, b.Qty, AddedQty),
+                 b.NetBookValueTax1, dba.share_of(FV_Tax1, b.Qty, AddedQty),
+                 b.NetBookValueTax2, dba.share_of(FV_Tax2, b.Qty, AddedQty) OFFSET 0)
+         AS held(book1, salvage1, book2, salvage2, tax_book1, tax_salvage1, tax_book2, tax_salvage2))
+  FROM assets JOIN rates USING (life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax)
+  WHERE b.FA_ID = assets.FA_ID AND b.PeriodID = p_period AND b.Qty > 0;
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.log_assets_without_accounts(p_period integer, p_login bpchar)
+LANGUAGE plpgsql AS $$
+DECLARE
+  asset record;
+BEGIN
+  FOR asset IN SELECT FA_ID, GLGroupID, EntityID FROM dba.depreciable_assets WHERE NOT has_accounts LOOP
+    IF EXISTS (SELECT FROM dba.FA_Balance WHERE FA_ID = asset.FA_ID AND PeriodID = p_period AND Qty > 0) THEN
+      CALL dba.log_event(1, 'Process', 'Calculate Depreciation', p_login,
+        format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for entity %s.',
+               asset.FA_ID, p_period, asset.GLGroupID, asset.EntityID));
+    END IF;
+  END LOOP;
+END $$;
+
+-- The entities whose journal the ledger has posted, and that have nothing to depreciate any more. They do not
+-- stand in the way of a second run, which leaves them as they are.
+CREATE OR REPLACE FUNCTION dba.settled_entities(p_period integer) RETURNS bpchar[]
+LANGUAGE sql STABLE AS $$
+  SELECT ARRAY(
+    SELECT EntityID::bpchar FROM dba.depreciation_journals journal JOIN dba.KVPeriod USING (PeriodID)
+    WHERE PeriodID = p_period AND Posted = 1
+      AND NOT EXISTS (SELECT FROM dba.depreciable_assets asset JOIN dba.FA_Item USING (FA_ID)
+                      WHERE asset.EntityID = journal.EntityID AND has_accounts
+                        AND (Disposed = 0 OR Date_Disposed > EndDate)))
+$$;
+
+-- Removes the period's depreciation with its journals, but for the entities p_kept. The later periods do not
+-- follow yet.
+CREATE OR REPLACE PROCEDURE dba.clear_depreciation(p_period integer, p_kept bpchar[])
+LANGUAGE plpgsql AS $$
+DECLARE
+  later_period integer := dba.first_depreciated_period(p_period + 1);
+BEGIN
+  IF later_period IS NOT NULL THEN
+    RAISE EXCEPTION 'The depreciation of period % must be cancelled before that of period % can change.',
+      later_period, p_period;
+  ELSIF EXISTS (SELECT FROM dba.depreciation_journals
+                WHERE PeriodID = p_period AND Posted = 1 AND EntityID <> ALL (p_kept)) THEN
+    RAISE EXCEPTION 'The depreciation journals of period % must be unposted in the general ledger first.', p_period;
+  END IF;
+
+  DELETE FROM dba.depreciation_journals WHERE PeriodID = p_period AND EntityID <> ALL (p_kept);
+  IF dba.first_depreciated_period(p_period) IS NOT NULL THEN
+    UPDATE dba.FA_Balance balance SET Depr1 = 0, Depr2 = 0, DeprTax1 = 0, DeprTax2 = 0
+    WHERE PeriodID = p_period AND (Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0)
+      AND (p_kept = '{}' OR (SELECT EntityID FROM dba.FA_Item WHERE FA_ID = balance.FA_ID) <> ALL (p_kept));
+  END IF;
+END $$;
+
+-- Most assets only open their later periods with other values. Those with later transactions are
+-- replayed, since a disposal may now take another share, and a credit adjustment too much.
+CREATE OR REPLACE PROCEDURE dba.follow_depreciation(p_period integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  horizon integer := dba.horizon();
+  asset bpchar;
+BEGIN
+  CALL dba.trim_register(horizon);
+  CALL dba.hand_on_depreciation(p_period);
+  FOR asset IN SELECT DISTINCT FA_ID FROM dba.booked_transactions WHERE PeriodID > p_period AND TransCode <> 1 LOOP
+    CALL dba.rebook_asset(asset, p_period + 1, horizon);
+  END LOOP;
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.FA_CalculateDepr(p_site bpchar, p_period integer, p_date date, p_journal_type bpchar,
+                                                 p_batch bpchar, p_rate_id integer, p_login bpchar, p_legacy integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  journal dba.GLTRHdr;
+BEGIN
+  CALL dba.FA_RemoveOrphanDrafts();
+  CALL dba.begin_own_writes();
+  CALL dba.require_open_period(p_period);
+  CALL dba.require_batch_of(p_login, p_batch);
+  journal := dba.checked_journal_header(p_site, p_period, p_date, p_journal_type, p_batch, p_rate_id);
+  CALL dba.refuse(dba.pending_transaction_refusal(p_period, p_transfers_too => false));
+
+  CALL dba.clear_depreciation(p_period, p_kept => dba.settled_entities(p_period));
+  IF dba.horizon() < p_period THEN
+    CALL dba.carry_register(p_period);
+  END IF;
+  CALL dba.depreciate_balances(p_period, p_legacy = 1);
+  CALL dba.write_depreciation_journals(journal);
+  CALL dba.log_assets_without_accounts(p_period, p_login);
+  CALL dba.follow_depreciation(p_period);
+  -- The closing window finds the run by this submenu, and by the number between "period" and "(".
+  CALL dba.log_event(0, 'Process', 'Calculate Depreciation', p_login,
+    format('Depreciation calculated for period %s (%s) by %s', p_period, to_char(p_date, 'DD-MM-YYYY'), p_login::text));
+  CALL dba.end_own_writes();
+END $$;
+COMMENT ON PROCEDURE dba.FA_CalculateDepr(bpchar, integer, date, bpchar, bpchar, integer, bpchar, integer)
+  IS 'Depreciates all eligible assets in the period and writes the journals, in place of an earlier run.';
+
+-- A quoted date arrives here, so that a blank one is refused in words and not as bad syntax.
+CREATE OR REPLACE PROCEDURE dba.FA_CalculateDepr(p_site bpchar, p_period integer, p_date text, p_journal_type bpchar,
+                                                 p_batch bpchar, p_rate_id integer, p_login bpchar, p_legacy integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.FA_CalculateDepr(p_site, p_period, CASE WHEN p_date ~ '[1-9]' THEN p_date::date END, p_journal_type,
+                            p_batch, p_rate_id, p_login, p_legacy);
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.FA_CancelDepr(p_period integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.begin_own_writes();
+  CALL dba.require_open_period(p_period);
+  CALL dba.clear_depreciation(p_period, p_kept => '{}');
+  CALL dba.follow_depreciation(p_period);
+  CALL dba.log_event(0, 'Process', 'Cancel Depreciation', '', format('Depreciation cancelled for period %s', p_period));
+  CALL dba.end_own_writes();
+END $$;
+COMMENT ON PROCEDURE dba.FA_CancelDepr IS 'Removes the depreciation of the period with its journals.';

@@ -1,0 +1,83 @@
+-- Transferring the balances, and closing and reopening a period.
+
+CREATE OR REPLACE PROCEDURE dba.open_next_period(p_period integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM dba.existing_period(p_period), dba.existing_period(p_period + 1);
+  CALL dba.carry_register(p_period + 1);
+  INSERT INTO dba.FA_OpenedPeriod VALUES (p_period + 1) ON CONFLICT DO NOTHING;
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.FA_TransferBalance(p_period integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.begin_own_writes();
+  IF dba.first_depreciated_period(p_period + 1) = p_period + 1 THEN
+    RAISE EXCEPTION 'The depreciation of period % must be cancelled before balances are transferred to it.',
+      p_period + 1;
+  END IF;
+  CALL dba.open_next_period(p_period);
+  CALL dba.end_own_writes();
+END $$;
+COMMENT ON PROCEDURE dba.FA_TransferBalance IS 'Opens the next period with the closing balances of this one.';
+
+CREATE OR REPLACE PROCEDURE dba.FA_UpdateBalanceB4Closing(p_period integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.begin_own_writes();
+  CALL dba.open_next_period(p_period);
+  CALL dba.end_own_writes();
+END $$;
+COMMENT ON PROCEDURE dba.FA_UpdateBalanceB4Closing
+  IS 'Gives every asset in service its balance in this period and in the next.';
+
+CREATE OR REPLACE FUNCTION dba.closing_refusal(p_period dba.KVPeriod, p_status integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+    WHEN p_status NOT IN (1, 2) THEN 'A period is closed with the status 1, or permanently with 2.'
+    WHEN p_period.FA_Status >= p_status THEN format('Period %s is %s already.', p_period.PeriodID, closed)
+    WHEN p_period.IN_Status < p_status
+      THEN format('Period %s must be %s in the inventory first.', p_period.PeriodID, closed)
+    WHEN (SELECT FA_Status FROM dba.KVPeriod WHERE PeriodID = p_period.PeriodID - 1) < p_status
+      THEN format('Period %s must be %s first.', p_period.PeriodID - 1, closed)
+    ELSE dba.pending_transaction_refusal(p_period.PeriodID, p_transfers_too => true)
+  END
+  FROM (SELECT CASE p_status WHEN 2 THEN 'closed permanently' ELSE 'closed' END) AS wording(closed)
+$$;
+
+CREATE OR REPLACE PROCEDURE dba.FACreate_ClosePeriod(p_period integer, p_status integer, p_login bpchar)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.FA_RemoveOrphanDrafts();
+  CALL dba.begin_own_writes();
+  CALL dba.refuse(dba.closing_refusal(dba.existing_period(p_period), p_status));
+  -- Once the period is closed, nothing could give it the rows that it lacks.
+  IF NOT EXISTS (SELECT FROM dba.FA_OpenedPeriod WHERE PeriodID = p_period + 1) THEN
+    CALL dba.open_next_period(p_period);
+  END IF;
+  UPDATE dba.KVPeriod SET FA_Status = p_status WHERE PeriodID = p_period;
+  CALL dba.log_event(0, 'Process', 'Close Period', p_login,
+    format('Period %s closed%s by %s', p_period, CASE p_status WHEN 2 THEN ' permanently' END, p_login::text));
+  CALL dba.end_own_writes();
+END $$;
+COMMENT ON PROCEDURE dba.FACreate_ClosePeriod IS 'Closes the period (status 1), or closes it permanently (2).';
+
+CREATE OR REPLACE PROCEDURE dba.FACreate_ReopenPeriod(p_period integer, p_login bpchar)
+LANGUAGE plpgsql AS $$
+DECLARE
+  status integer;
+BEGIN
+  CALL dba.lock_books();
+  status := (dba.existing_period(p_period)).FA_Status;
+  IF status = 0 THEN
+    RAISE EXCEPTION 'Period % is open already.', p_period;
+  ELSIF status = 2 THEN
+    RAISE EXCEPTION 'Period % is closed permanently, so it cannot be reopened.', p_period;
+  ELSIF (SELECT FA_Status FROM dba.KVPeriod WHERE PeriodID = p_period + 1) <> 0 THEN
+    RAISE EXCEPTION 'Period % must be reopened first.', p_period + 1;
+  END IF;
+  UPDATE dba.KVPeriod SET FA_Status = 0 WHERE PeriodID = p_period;
+  CALL dba.log_event(0, 'Process', 'Reopen Period', p_login,
+    format('Period %s reopened by %s', p_period, p_login::text));
+END $$;
+COMMENT ON PROCEDURE dba.FACreate_ReopenPeriod IS 'Opens a closed period again, if the next one is open.';
