@@ -104,6 +104,23 @@ TEST_F(TransactionForms, NeedADateInThePeriodRatesForItAndAnUnusedNumber) {
     EXPECT_EQ(user.focus(), "?FAT:XRPERIOD:CL");
 }
 
+TEST_F(TransactionForms, TakeTheFirstAndLastDaysOfThePeriodAndRefuseTheDaysAround) {
+    openNew(TFA_ADDITION, "Purchase");
+    const auto day = [this](const std::string& expression) {
+        return database.value("select to_char(" + expression + ", 'DD-MM-YYYY') from KVPeriod where PeriodID = 2");
+    };
+    const Box outside = refusal(
+        fmt::format("Transaction date must be between {} and {} for this period", day("StartDate"), day("EndDate")));
+    for (const auto& [expression, taken] :
+         {std::pair{"StartDate - 1", false}, {"StartDate", true}, {"EndDate", true}, {"EndDate + 1", false}}) {
+        user.enter("?FAT:TRDATE", day(expression));
+        if (!taken) {
+            EXPECT_EQ(user.answer(), outside) << expression;
+        }
+        EXPECT_EQ(user.text("?FAT:TRDATE"), taken ? day(expression) : "") << expression;
+    }
+}
+
 TEST_F(TransactionForms, FollowAChangedAmountWithNewApproversAtOnce) {
     fillNewAddition();
     user.press("?OK");
