@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ruzol/transactions/kinds.h"
 #include "ruzol/transactions/refusals.h"
 
 #include <optional>
@@ -15,6 +16,11 @@ bool ApprovalLock();
 bool ProvisionalNumber();
 /// Refuses to approve under such a number.
 bool HasFinalNumber();
+
+/// Whoever may approve a kind anywhere holds the Approve right of its list.
+bool MayApproveKind(const TransactionKind& kind);
+/// The same, telling the user when they may not.
+bool HoldsApproveRight(const TransactionKind& kind);
 
 /// An approver's place in the list of a transaction.
 struct Approver {
@@ -44,8 +50,29 @@ std::optional<ApprovalRule> ReadApprovalRule(const OnError& onError);
 bool ApprovalSequenceCheck(const ApprovalRule& rule, Approver approver, const OnError& onError);
 bool UnapproveSequenceCheck(const ApprovalRule& rule, Approver approver, const OnError& onError);
 
+/// What an approver has before them of the transaction in FAT: its asset, quantity, amounts and moves, and the lines
+/// of a transfer. An approval is of these, and is refused once the stored transaction no longer has them.
+struct SeenFigures {
+    /// A condition on FA_Trans: the figures as FAT holds them.
+    std::string figures;
+    /// A digest of the lines, as they were read.
+    std::string lines;
+};
+
+/// The lines of the transfer in FAT as they are stored now; blank when the database fails.
+std::string StoredLinesDigest();
+/// The figures in FAT, with the lines that were read when they were shown.
+SeenFigures SeenInBuffer(const std::string& linesDigest);
+/// A digest of the figures of all the transactions that a condition on the alias FAT selects.
+std::string FiguresDigestQuery(const std::string& condition);
+
 /// Read the approver's row into FAT1 and write it. False when it is gone or the database refuses.
 bool WriteApproval(Approver approver);
+/// The same, under the books' lock and in one database transaction with the test that the stored transaction still
+/// has the figures that were seen. When it has not, tells the approver to look again.
+bool WriteApprovalAsSeen(Approver approver, const SeenFigures& seen);
+/// Tells an approver that what they saw has been changed, and gives false.
+bool RefuseChangedFigures();
 /// Taking back somebody else's approval is logged.
 bool WriteUnapproval(Approver approver);
 

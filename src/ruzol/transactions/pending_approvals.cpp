@@ -10,7 +10,10 @@
 #include "ruzol/transactions/transfer_checks.h"
 #include "ruzol/transactions/transfer_lines.h"
 
+#include "sql/session.h"
+
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kestrova::ruzol {
@@ -20,11 +23,26 @@ bool Is(const TransactionKind& kind) {
     return FAT.TransCode == kind.code;
 }
 
+constexpr std::array<const TransactionKind*, 5> Kinds{&Addition, &Disposal, &DebitAdjustment, &CreditAdjustment,
+                                                      &Transfer};
+
+const TransactionKind* KindOfRow() {
+    const auto kind = std::ranges::find_if(Kinds, [](const TransactionKind* each) { return Is(*each); });
+    return kind == Kinds.end() ? nullptr : *kind;
+}
+
 std::string KindName() {
-    for (const TransactionKind* kind : {&Addition, &Disposal, &DebitAdjustment, &CreditAdjustment, &Transfer})
-        if (Is(*kind))
-            return kind->name;
-    return {};
+    const TransactionKind* kind = KindOfRow();
+    return kind != nullptr ? kind->name : "";
+}
+
+/// The codes of the kinds that the login may approve, joined by commas.
+std::string ApprovableKinds() {
+    std::vector<int> codes;
+    for (const TransactionKind* kind : Kinds)
+        if (MayApproveKind(*kind))
+            codes.push_back(kind->code);
+    return fmt::format("{}", fmt::join(codes, ","));
 }
 
 /// The approver row is asked for and not joined, so that a transaction is found again after its approvers have changed.
@@ -107,6 +125,9 @@ private:
     }
 
     void FollowSelection() {
+        seen_ = SeenInBuffer(StoredLinesDigest());
+        SqlPassThrough(DUM.ResultText, FiguresDigestQuery(WaitingForLogin()), OnError::FileError());
+        pendingSeen_ = DUM.ResultText;
         ShowLayoutOfKind();
         ShowRelatedRows();
         if (FAT.TrNo != keyedTrNo_) {
@@ -145,9 +166,10 @@ private:
     }
 
     void Approve() {
-        if (HasFinalNumber() && PassesTestsOfKind() && RuleIsUnchanged())
+        const TransactionKind* kind = KindOfRow();
+        if (kind != nullptr && HoldsApproveRight(*kind) && HasFinalNumber() && PassesTestsOfKind() && RuleIsUnchanged())
             if (const auto approver = FetchOwnApprover())
-                WriteApproval(*approver);
+                WriteApprovalAsSeen(*approver, seen_);
     }
 
     /// A change is told once: the next press approves under the new rule.
@@ -162,10 +184,28 @@ private:
         const std::string& search = pending_.SearchText();
         const std::string pattern = search.empty() || search.starts_with('%') ? search : search + "%";
         const Date date = !search.empty() && SortColumn() == 1 ? WholeDate(pending_.SearchPrefix()) : Date::today();
-        SqlPassThrough(sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
-                                   GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date,
-                                   pattern, SortColumn()),
-                       OnError::Stop());
+        const std::string approveAll =
+            sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
+                        GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date, pattern,
+                        SortColumn(), ApprovableKinds());
+        bool unchanged = false;
+        try {
+            // As one approval: under the books' lock, and only while the pending rows are those that were shown.
+            sql::Transaction transaction(sql::session());
+            sql::run("NORESULTCALL DBA.lock_books()");
+            unchanged = sql::run(FiguresDigestQuery(WaitingForLogin())).first() == pendingSeen_;
+            if (unchanged) {
+                sql::run(approveAll);
+                transaction.commit();
+            }
+        } catch (const sql::Error& error) {
+            Stop(sql::explain(error));
+            return Reset();
+        }
+        if (!unchanged)
+            Refuse("Some of these transactions have been changed since they were shown, and are shown again as they "
+                   "are now.|Please look at them again before you approve them all.",
+                   "Warning", IconWarning);
         Reset();
     }
 
@@ -184,6 +224,9 @@ private:
     QBRLOCMANAGER locator_;
     std::string keyedTrNo_;
     int selectedApprovalKey_ = 0;
+    /// The selected row, and all the pending ones, as they were shown.
+    SeenFigures seen_;
+    std::string pendingSeen_;
 };
 
 } // namespace

@@ -183,6 +183,64 @@ TEST_F(TransactionForms, NoticeThatTheApproversHaveChanged) {
     EXPECT_THAT(user.column("ApproverID", "?APPROVER:LIST"), ElementsAre("ANNA", "ADMIN"));
 }
 
+TEST_F(TransactionForms, ApproveOnlyWhatTheApproverSaw) {
+    struct Change {
+        const char* asset;
+        std::string columns;
+        const char* field;
+        const char* stored;
+    };
+    for (const auto& [asset, change, field, stored] :
+         {Change{"MCH0010", "NetAmt1 = 9999", "?FAT:NETAMT1", "9,999.0000"},
+          Change{"FUR0006", "Qty = 2", "?FAT:QTY", "2.00"}}) {
+        SCOPED_TRACE(change);
+        openNew(TFA_ADDITION, "Purchase");
+        user.enter("?FAT:FA_ID", asset);
+        enterAmount("GBP", "1000");
+        user.press("?OK");
+        user.press("?CHANGE");
+        const std::string ofIt = " where Sys = " + newest("Sys");
+        database.execute("update FA_Trans set " + change + ofIt);
+        pressApprovalOf("ADMIN");
+        EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+        EXPECT_EQ(user.text(field), stored);
+        EXPECT_EQ(database.value("select count(*) from FA_TransApproval" + ofIt + " and Approved = 1"), "0");
+        pressApprovalOf("ADMIN");
+        EXPECT_EQ(newest("Approved"), "1");
+        user.press("?OK");
+    }
+    expectSoundBooks();
+}
+
+TEST_F(TransactionForms, ApproveNowhereWithoutTheApproveRightOfTheKindsList) {
+    constexpr access::RightsMask Approve = 1 << 7;
+    GLO.FAIMMEDIATEAPPROVE = 1;
+    signOn("ANNA");
+    grant("TFA_Addition", ~Approve);
+    openNew(TFA_ADDITION, "Purchase");
+    user.enter("?FAT:FA_ID", "MCH0010");
+    enterAmount("GBP", "80000");
+    EXPECT_FALSE(user.enabled("?IMMEDIATEAPPROVE"));
+    user.press("?OK");
+    user.press("?CHANGE");
+    user.selectRow("ANNA", "?APPROVER:LIST");
+    EXPECT_FALSE(user.enabled("?APPROVE"));
+    user.press("?OK");
+
+    user.open(TFAPENDINGAPPROVAL);
+    const std::size_t waiting = user.rows().size();
+    user.selectRow(newest("TrNo"));
+    user.press("?APPROVE");
+    EXPECT_THAT(user.answer().text, HasSubstr("Addition list leave out Approve"));
+    user.press("?APPROVEALL");
+    const auto left = user.column("No");
+    EXPECT_THAT(left, testing::Contains(newest("TrNo")));
+    EXPECT_LT(left.size(), waiting);
+    EXPECT_EQ(database.value(fmt::format("select count(*) from FA_Trans where TransCode <> 1 and TrNo in ('{}')",
+                                         fmt::join(left, "', '"))),
+              "0");
+}
+
 TEST_F(TransactionForms, DoNotUnapproveWhoeverHasTakenTheSelectedPlace) {
     fillNewAddition();
     user.press("?OK");
