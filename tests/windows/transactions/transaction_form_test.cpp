@@ -138,6 +138,19 @@ TEST_F(TransactionForms, FollowAChangedAmountWithNewApproversAtOnce) {
     EXPECT_EQ(newest("NetAmt, NetAmt1"), "80000.0000|120000.0000");
 }
 
+TEST_F(TransactionForms, RefuseAnAmountThatTheBooksCannotHoldOnceConverted) {
+    openNew(TFA_ADDITION, "Purchase");
+    user.enter("?FAT:FA_ID", "MCH0010");
+    enterAmount("GBP", "999999999999999");
+    EXPECT_EQ(user.answer(), refusal("This amount is too large for the books once it is converted.|At these rates it "
+                                     "can be at most 624,999,999,999,999.99 GBP."));
+    EXPECT_EQ(user.focus(), "?FAT:NETAMT");
+    EXPECT_EQ(user.text("?FAT:NETAMT"), "999,999,999,999,999.0000");
+    user.enter("?FAT:NETAMT", "624999999999999.99");
+    user.press("?OK");
+    EXPECT_EQ(newest("Draft, NetAmt1Tax"), "0|999999999999999.9840");
+}
+
 TEST_F(TransactionForms, ConvertAtAChangedTaxRateBeforeApproving) {
     fillNewAddition();
     user.press("?OK");
