@@ -34,7 +34,9 @@ std::optional<Decimal> LargestConvertible(const std::vector<Conversion>& convers
 
 /// Refuses an amount that the books could not hold once it is converted, rather than let the save fail.
 bool ResultsFitTheBooks(const std::vector<Conversion>& conversions, const std::vector<Decimal>& results) {
-    const bool fit = FitsTheBooks(conversions.front().amount) && std::ranges::all_of(results, FitsTheBooks);
+    const bool fit =
+        std::ranges::all_of(conversions, [](const Conversion& each) { return FitsTheBooks(each.amount); }) &&
+        std::ranges::all_of(results, FitsTheBooks);
     if (fit)
         return true;
     if (const auto largest = LargestConvertible(conversions, results))
