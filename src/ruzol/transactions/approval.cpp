@@ -40,7 +40,7 @@ constexpr const char* LinesDigest = "(select md5(isnull(string_agg(d.FA_ID || ' 
 
 std::string ApproverWrite(Approver approver) {
     return sql::format("update DBA.FA_TransApproval set Approved = 1, ApprovedDate = {}"
-                       " where SiteID = {} and Sys = {} and ApproverNo = {} returning 1",
+                       " where SiteID = {} and Sys = {} and ApproverNo = {}",
                        Date::today(), FAT.SiteID, FAT.Sys, approver.number);
 }
 
@@ -159,29 +159,28 @@ bool WriteApproval(Approver approver) {
     return WriteApproverRow(approver, true);
 }
 
+bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement) {
+    sql::Transaction transaction(sql::session());
+    sql::run("NORESULTCALL DBA.lock_books()");
+    if (sql::run(stillSeen).empty())
+        return false;
+    sql::run(statement);
+    transaction.commit();
+    return true;
+}
+
 bool WriteApprovalAsSeen(Approver approver, const SeenFigures& seen) {
-    bool unchanged = false;
+    const std::string stillSeen =
+        sql::format("select 1 from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {} and ", FAT.SiteID, FAT.Sys) +
+        seen.figures + sql::format(" and {} = {}", sql::Fragment{LinesDigest}, seen.lines);
     try {
-        // Nothing is shown before the transaction has ended, so that no box holds the lock.
-        sql::Transaction transaction(sql::session());
-        sql::run("NORESULTCALL DBA.lock_books()");
-        unchanged = !sql::run(sql::format("select 1 from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {} and ",
-                                          FAT.SiteID, FAT.Sys) +
-                              seen.figures + sql::format(" and {} = {}", sql::Fragment{LinesDigest}, seen.lines))
-                         .empty();
-        if (unchanged) {
-            if (sql::run(ApproverWrite(approver)).empty())
-                return false;
-            transaction.commit();
-        }
+        if (!RunIfStillSeen(stillSeen, ApproverWrite(approver)))
+            return RefuseChangedFigures();
     } catch (const sql::Error& error) {
         DefaultErrors().Throw(error);
         return false;
     }
-    if (!unchanged)
-        return RefuseChangedFigures();
-    FAT1.Fetch(FAT.SiteID, FAT.Sys, approver.number);
-    return true;
+    return FAT1.Fetch(FAT.SiteID, FAT.Sys, approver.number);
 }
 
 bool WriteUnapproval(Approver approver) {

@@ -66,6 +66,11 @@ SeenFigures SeenInBuffer(const std::string& linesDigest);
 /// A digest of the figures of all the transactions that a condition on the alias FAT selects.
 std::string FiguresDigestQuery(const std::string& condition);
 
+/// Runs the statement under the books' lock, in one database transaction with a query whose row says that what was seen
+/// still stands; false, with nothing written, when it does not. A failure throws sql::Error once the transaction has
+/// ended, so that no box holds the lock.
+bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement);
+
 /// Read the approver's row into FAT1 and write it. False when it is gone or the database refuses.
 bool WriteApproval(Approver approver);
 /// The same, under the books' lock and in one database transaction with the test that the stored transaction still

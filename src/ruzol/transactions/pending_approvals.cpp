@@ -9,7 +9,6 @@
 #include "ruzol/transactions/conversion.h"
 #include "ruzol/transactions/transfer_checks.h"
 #include "ruzol/transactions/transfer_lines.h"
-
 #include "sql/session.h"
 
 #include <algorithm>
@@ -52,6 +51,11 @@ std::string WaitingForLogin() {
                        " and FAT1.ApproverID = {} and FAT1.Approved = 0"
                        " and DBA.KV_AllowedToApprove(FAT1.SiteID, FAT1.Sys, 'FA', FAT1.ApproverNo, FAT1.GroupNo) = 1)",
                        GLO.CURRENTPERIOD, GLO.CURRENTLOGIN);
+}
+
+/// Of all that waits for the login, as Approve All would approve it.
+std::string PendingDigest() {
+    return FiguresDigestQuery(WaitingForLogin());
 }
 
 /// The key of the rule that holds for the transaction now. Nothing when the database fails.
@@ -126,7 +130,7 @@ private:
 
     void FollowSelection() {
         seen_ = SeenInBuffer(StoredLinesDigest());
-        SqlPassThrough(DUM.ResultText, FiguresDigestQuery(WaitingForLogin()), OnError::FileError());
+        SqlPassThrough(DUM.ResultText, PendingDigest(), OnError::FileError());
         pendingSeen_ = DUM.ResultText;
         ShowLayoutOfKind();
         ShowRelatedRows();
@@ -188,24 +192,15 @@ private:
             sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
                         GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date, pattern,
                         SortColumn(), ApprovableKinds());
-        bool unchanged = false;
         try {
-            // As one approval: under the books' lock, and only while the pending rows are those that were shown.
-            sql::Transaction transaction(sql::session());
-            sql::run("NORESULTCALL DBA.lock_books()");
-            unchanged = sql::run(FiguresDigestQuery(WaitingForLogin())).first() == pendingSeen_;
-            if (unchanged) {
-                sql::run(approveAll);
-                transaction.commit();
-            }
+            if (!RunIfStillSeen(sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_),
+                                approveAll))
+                Refuse("Some of these transactions have been changed since they were shown, and are shown again as "
+                       "they are now.|Please look at them again before you approve them all.",
+                       "Warning", IconWarning);
         } catch (const sql::Error& error) {
             Stop(sql::explain(error));
-            return Reset();
         }
-        if (!unchanged)
-            Refuse("Some of these transactions have been changed since they were shown, and are shown again as they "
-                   "are now.|Please look at them again before you approve them all.",
-                   "Warning", IconWarning);
         Reset();
     }
 
