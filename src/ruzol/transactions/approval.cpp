@@ -44,6 +44,12 @@ std::string ApproverWrite(Approver approver) {
                        Date::today(), FAT.SiteID, FAT.Sys, approver.number);
 }
 
+bool RefuseChangedFigures() {
+    return Refuse("This transaction has been changed since it was shown, and is shown again as it is now.|"
+                  "Please look at it again before you approve it.",
+                  "Warning", IconWarning);
+}
+
 void SupervisorUnapproveLog() {
     const std::string event = fmt::format("Supervisor ({}) unapproves transaction no {}", GLO.CURRENTLOGIN, FAT.TrNo);
     SqlPassThrough(
@@ -147,12 +153,6 @@ std::string FiguresDigestQuery(const std::string& condition) {
     return fmt::format("select md5(isnull(string_agg(concat_ws('|', {}, {}), ';' order by FAT.SiteID, FAT.Sys), ''))"
                        " from DBA.FA_Trans FAT where {}",
                        columns, LinesDigest, condition);
-}
-
-bool RefuseChangedFigures() {
-    return Refuse("This transaction has been changed since it was shown, and is shown again as it is now.|"
-                  "Please look at it again before you approve it.",
-                  "Warning", IconWarning);
 }
 
 bool WriteApproval(Approver approver) {

@@ -53,7 +53,7 @@ bool UnapproveSequenceCheck(const ApprovalRule& rule, Approver approver, const O
 /// What an approver has before them of the transaction in FAT: its asset, quantity, amounts and moves, and the lines
 /// of a transfer. An approval is of these, and is refused once the stored transaction no longer has them.
 struct SeenFigures {
-    /// A condition on FA_Trans: the figures as FAT holds them.
+    /// A condition on FA_Trans under the alias FAT: the figures as the buffer FAT holds them.
     std::string figures;
     /// A digest of the lines, as they were read.
     std::string lines;
@@ -76,8 +76,6 @@ bool WriteApproval(Approver approver);
 /// The same, under the books' lock and in one database transaction with the test that the stored transaction still
 /// has the figures that were seen. When it has not, tells the approver to look again.
 bool WriteApprovalAsSeen(Approver approver, const SeenFigures& seen);
-/// Tells an approver that what they saw has been changed, and gives false.
-bool RefuseChangedFigures();
 /// Taking back somebody else's approval is logged.
 bool WriteUnapproval(Approver approver);
 
