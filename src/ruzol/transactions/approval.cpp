@@ -127,6 +127,8 @@ bool UnapproveSequenceCheck(const ApprovalRule& rule, Approver approver, const O
 }
 
 std::string StoredLinesDigest() {
+    if (FAT.TransCode != Transfer.code)
+        return {};
     SqlPassThrough(
         DUM.ResultText,
         std::string("select ") + LinesDigest +
@@ -172,7 +174,10 @@ bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement) 
 bool WriteApprovalAsSeen(Approver approver, const SeenFigures& seen) {
     const std::string stillSeen =
         sql::format("select 1 from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {} and ", FAT.SiteID, FAT.Sys) +
-        seen.figures + sql::format(" and {} = {}", sql::Fragment{LinesDigest}, seen.lines);
+        seen.figures +
+        (seen.lines.empty()
+             ? " and not exists (select 1 from DBA.FA_TransDtl d where d.SiteID = FAT.SiteID and d.Sys = FAT.Sys)"
+             : sql::format(" and {} = {}", sql::Fragment{LinesDigest}, seen.lines));
     try {
         if (!RunIfStillSeen(stillSeen, ApproverWrite(approver)))
             return RefuseChangedFigures();

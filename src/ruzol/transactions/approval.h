@@ -55,11 +55,12 @@ bool UnapproveSequenceCheck(const ApprovalRule& rule, Approver approver, const O
 struct SeenFigures {
     /// A condition on FA_Trans under the alias FAT: the figures as the buffer FAT holds them.
     std::string figures;
-    /// A digest of the lines, as they were read.
+    /// A digest of the lines, as they were read; blank for none.
     std::string lines;
 };
 
-/// The lines of the transfer in FAT as they are stored now; blank when the database fails.
+/// The lines of the transfer in FAT as they are stored now. Blank for another kind, which has none, and when the
+/// database fails.
 std::string StoredLinesDigest();
 /// The figures in FAT, with the lines that were read when they were shown.
 SeenFigures SeenInBuffer(const std::string& linesDigest);

@@ -95,12 +95,33 @@ Date WholeDate(const std::string& text) {
     return date && date->text() == text ? *date : Date();
 }
 
+/// What Approve All would approve, read each time just before the list is read anew. A change made in between is
+/// taken for one that was not shown.
+class PendingRowsSeen : public WindowComponent {
+public:
+    using WindowComponent::WindowComponent;
+
+    const std::string& Digest() const { return digest_; }
+
+private:
+    void Open() override { Take(); }
+    void Reset(bool) override { Take(); }
+
+    void Take() {
+        SqlPassThrough(DUM.ResultText, PendingDigest(), OnError::FileError());
+        digest_ = DUM.ResultText;
+    }
+
+    std::string digest_;
+};
+
 class PendingApprovals : public Procedure {
 public:
     explicit PendingApprovals(PendingApprovalWindow& w)
         : Procedure("TFAPendingApproval", w), w_(w), rights_(*this, "TFAPendingApproval", "Access|Approve|Approve All"),
-          counted_(*this, [](bool open) { SETCOUNTPENDAPPROVAL(open ? 1 : 0); }), pending_(*this, w.list, FAT),
-          lines_(*this, w.lines), locator_(*this, w.search.locator, w.search.clear, pending_) {
+          counted_(*this, [](bool open) { SETCOUNTPENDAPPROVAL(open ? 1 : 0); }), pendingSeen_(*this),
+          pending_(*this, w.list, FAT), lines_(*this, w.lines),
+          locator_(*this, w.search.locator, w.search.clear, pending_) {
         rights_.Hides("Approve", w.approve);
         rights_.Hides("Approve All", w.approveAll);
         locator_.AddList(lines_);
@@ -130,8 +151,6 @@ private:
 
     void FollowSelection() {
         seen_ = SeenInBuffer(StoredLinesDigest());
-        SqlPassThrough(DUM.ResultText, PendingDigest(), OnError::FileError());
-        pendingSeen_ = DUM.ResultText;
         ShowLayoutOfKind();
         ShowRelatedRows();
         if (FAT.TrNo != keyedTrNo_) {
@@ -193,8 +212,9 @@ private:
                         GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date, pattern,
                         SortColumn(), ApprovableKinds());
         try {
-            if (!RunIfStillSeen(sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_),
-                                approveAll))
+            if (!RunIfStillSeen(
+                    sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_.Digest()),
+                    approveAll))
                 Refuse("Some of these transactions have been changed since they were shown, and are shown again as "
                        "they are now.|Please look at them again before you approve them all.",
                        "Warning", IconWarning);
@@ -214,14 +234,15 @@ private:
     PendingApprovalWindow& w_;
     Rights rights_;
     CountedWindow counted_;
+    /// Before the list, so that it reads first.
+    PendingRowsSeen pendingSeen_;
     QBRSQL1 pending_;
     TransferLines lines_;
     QBRLOCMANAGER locator_;
     std::string keyedTrNo_;
     int selectedApprovalKey_ = 0;
-    /// The selected row, and all the pending ones, as they were shown.
+    /// The selected row as it was shown.
     SeenFigures seen_;
-    std::string pendingSeen_;
 };
 
 } // namespace
