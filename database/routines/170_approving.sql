@@ -84,10 +84,13 @@ EXCEPTION WHEN raise_exception OR numeric_value_out_of_range THEN
 END $$;
 
 -- The search is on the pending list's sort column: 1 the date, 2 the number, 3 the manual reference.
--- A search for less than a whole date, such as 2026-03, comes without p_date.
+-- A search for less than a whole date, such as 2026-03, comes without p_date. p_kinds names the
+-- TransCodes that the login may approve, such as '1,3,20'; without it, all.
+DROP PROCEDURE IF EXISTS dba.FA_ApproveAll(bpchar, bpchar, bpchar, bpchar, integer, bpchar, date, bpchar, integer);
 CREATE OR REPLACE PROCEDURE dba.FA_ApproveAll(p_site1 bpchar, p_site2 bpchar, p_entity1 bpchar, p_entity2 bpchar,
                                               p_period integer, p_login bpchar,
-                                              p_date date, p_search bpchar, p_sort_column integer)
+                                              p_date date, p_search bpchar, p_sort_column integer,
+                                              p_kinds text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
   pending dba.FA_Trans;
@@ -99,6 +102,7 @@ BEGIN
     WHERE t.PeriodID = p_period AND t.Approved = 0 AND t.Void_ = 0 AND a.ApproverID = p_login AND a.Approved = 0
       AND SiteID BETWEEN p_site1 AND p_site2 AND t.EntityID BETWEEN p_entity1 AND p_entity2
       AND dba.KV_AllowedToApprove(SiteID, Sys, 'FA', a.ApproverNo, a.GroupNo) = 1
+      AND (p_kinds IS NULL OR t.TransCode = ANY (string_to_array(p_kinds, ',')::smallint[]))
       AND (p_search = '' OR CASE p_sort_column WHEN 1 THEN coalesce(t.TrDate = p_date, dba.matches_search(
                                                                     to_char(t.TrDate, 'YYYY-MM-DD'), p_search))
                                                WHEN 2 THEN dba.matches_search(t.TrNo, p_search)

@@ -106,6 +106,9 @@ TEST_F(Approval, ApproveAllKeepsToTheSearchAndTheRanges) {
         {"'MFG', 1, 'BEN', '2001-01-02', 'éT%', 3", "A_1 T0"},
         {"'MFG', 1, 'NOBODY', '2001-01-02', '', 1", "T0"},
         {"'B', 1, 'BEN', '2001-01-02', '', 1", "T0"},
+        {"'MFG', 1, 'BEN', '2001-01-02', '', 1, '1,3'", "T0"},
+        {"'MFG', 1, 'BEN', '2001-01-02', '', 1, '6,5'", "AB1 A_1 B1 T0"},
+        {"'MFG', 1, 'BEN', '2001-01-02', '', 1, ''", "T0"},
     };
     for (const auto& [arguments, expected] : cases) {
         const sql::Transaction undone(database.connection());

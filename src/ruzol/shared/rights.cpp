@@ -70,6 +70,14 @@ void Rights::CheckRightsEditorKey(const Event& event) const {
         access::ds_SetAccess(AppNumQueue, accessKey_, fmt::format("{}", fmt::join(names_, "|")));
 }
 
+bool HoldsRightOf(const std::string& accessKey, const std::string& rightsList, const std::string& right) {
+    const std::vector<std::string> names = split(rightsList, "|");
+    const auto place = std::find(names.begin(), names.end(), right);
+    if (place == names.end())
+        throw std::logic_error(accessKey + " has no right " + right);
+    return ((access::ds_Allowed(AppNumQueue, accessKey) >> (place - names.begin())) & 1U) != 0;
+}
+
 bool IsSupervisor() {
     return access::ds_CurrentLevel(AppNumQueue) == access::SupervisorLevel;
 }

@@ -45,6 +45,9 @@ private:
     std::vector<Rule> rules_;
 };
 
+/// Whether the signed-on user holds the right of another window, read now. The list is that window's.
+bool HoldsRightOf(const std::string& accessKey, const std::string& rightsList, const std::string& right);
+
 /// Whether the signed-on user is at SupervisorLevel.
 bool IsSupervisor();
 

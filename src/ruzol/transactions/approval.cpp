@@ -1,6 +1,8 @@
 #include "ruzol/transactions/approval.h"
 
+#include "ruzol/shared/rights.h"
 #include "ruzol/windows/structure.h"
+#include "sql/session.h"
 #include "wemba/services.h"
 
 namespace kestrova::ruzol {
@@ -21,6 +23,33 @@ bool WriteApproverRow(Approver approver, bool approved) {
     return FAT1.Update();
 }
 
+/// What an approval is of. A blank reference stands for a null one.
+std::vector<std::reference_wrapper<const Variable>> ApprovedFigures() {
+    return {FAT.FA_ID,      FAT.Qty,        FAT.CurrencyID,     FAT.NetAmt,    FAT.NetAmt1,     FAT.NetAmt2,
+            FAT.NetAmt1Tax, FAT.NetAmt2Tax, FAT.AccDepr1,       FAT.AccDepr2,  FAT.AccDeprTax1, FAT.AccDeprTax2,
+            FAT.XferDept_,  FAT.XferLoc_,   FAT.XferCaretaker_, FAT.NewFADept, FAT.NewFALoc,    FAT.NewCaretakerID};
+}
+
+std::string ColumnOf(const Variable& field) {
+    return "FAT." + field.name().substr(field.name().find(':') + 1);
+}
+
+/// Of the transfer whose key stands in the columns of the alias FAT.
+constexpr const char* LinesDigest = "(select md5(isnull(string_agg(d.FA_ID || ' ' || d.Qty, ',' order by d.LineNo),"
+                                    " '')) from DBA.FA_TransDtl d where d.SiteID = FAT.SiteID and d.Sys = FAT.Sys)";
+
+std::string ApproverWrite(Approver approver) {
+    return sql::format("update DBA.FA_TransApproval set Approved = 1, ApprovedDate = {}"
+                       " where SiteID = {} and Sys = {} and ApproverNo = {}",
+                       Date::today(), FAT.SiteID, FAT.Sys, approver.number);
+}
+
+bool RefuseChangedFigures() {
+    return Refuse("This transaction has been changed since it was shown, and is shown again as it is now.|"
+                  "Please look at it again before you approve it.",
+                  "Warning", IconWarning);
+}
+
 void SupervisorUnapproveLog() {
     const std::string event = fmt::format("Supervisor ({}) unapproves transaction no {}", GLO.CURRENTLOGIN, FAT.TrNo);
     SqlPassThrough(
@@ -32,6 +61,17 @@ void SupervisorUnapproveLog() {
 
 bool ApprovalLock() {
     return FAT.Approved == 1 || GETDETAILAPPROVED(FAT.SiteID, FAT.Sys, "FA") == 1;
+}
+
+bool MayApproveKind(const TransactionKind& kind) {
+    return HoldsRightOf(kind.list.accessKey, kind.list.rights, "Approve");
+}
+
+bool HoldsApproveRight(const TransactionKind& kind) {
+    return MayApproveKind(kind) ||
+           Refuse(fmt::format("Your rights to the {} list leave out Approve, so you cannot approve this transaction.",
+                              kind.name),
+                  "Access Restricted", IconWarning);
 }
 
 bool ProvisionalNumber() {
@@ -86,8 +126,66 @@ bool UnapproveSequenceCheck(const ApprovalRule& rule, Approver approver, const O
            Refuse("Access denied !|Another group must unapprove first.", "Warning");
 }
 
+std::string StoredLinesDigest() {
+    if (FAT.TransCode != Transfer.code)
+        return {};
+    SqlPassThrough(
+        DUM.ResultText,
+        std::string("select ") + LinesDigest +
+            sql::format(" from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {}", FAT.SiteID, FAT.Sys),
+        OnError::FileError());
+    return DUM.ResultText;
+}
+
+SeenFigures SeenInBuffer(const std::string& linesDigest) {
+    std::string figures = "true";
+    for (const Variable& field : ApprovedFigures()) {
+        const std::string column = ColumnOf(field);
+        figures += field.kind() == Value::Kind::Text
+                       ? sql::format(" and isnull({}, '') = {}", sql::Fragment{column}, field)
+                       : sql::format(" and {} = {}", sql::Fragment{column}, field);
+    }
+    return {figures, linesDigest};
+}
+
+std::string FiguresDigestQuery(const std::string& condition) {
+    std::string columns = "FAT.SiteID, FAT.Sys";
+    for (const Variable& field : ApprovedFigures())
+        columns += ", " + ColumnOf(field);
+    return fmt::format("select md5(isnull(string_agg(concat_ws('|', {}, {}), ';' order by FAT.SiteID, FAT.Sys), ''))"
+                       " from DBA.FA_Trans FAT where {}",
+                       columns, LinesDigest, condition);
+}
+
 bool WriteApproval(Approver approver) {
     return WriteApproverRow(approver, true);
+}
+
+bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement) {
+    sql::Transaction transaction(sql::session());
+    sql::run("NORESULTCALL DBA.lock_books()");
+    if (sql::run(stillSeen).empty())
+        return false;
+    sql::run(statement);
+    transaction.commit();
+    return true;
+}
+
+bool WriteApprovalAsSeen(Approver approver, const SeenFigures& seen) {
+    const std::string stillSeen =
+        sql::format("select 1 from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {} and ", FAT.SiteID, FAT.Sys) +
+        seen.figures +
+        (seen.lines.empty()
+             ? " and not exists (select 1 from DBA.FA_TransDtl d where d.SiteID = FAT.SiteID and d.Sys = FAT.Sys)"
+             : sql::format(" and {} = {}", sql::Fragment{LinesDigest}, seen.lines));
+    try {
+        if (!RunIfStillSeen(stillSeen, ApproverWrite(approver)))
+            return RefuseChangedFigures();
+    } catch (const sql::Error& error) {
+        DefaultErrors().Throw(error);
+        return false;
+    }
+    return FAT1.Fetch(FAT.SiteID, FAT.Sys, approver.number);
 }
 
 bool WriteUnapproval(Approver approver) {

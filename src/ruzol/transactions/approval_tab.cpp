@@ -10,7 +10,8 @@ constexpr const char* ApproveCaption = "&Approve";
 } // namespace
 
 ApprovalTab::ApprovalTab(WindowManager& form, ApprovalPane& pane, const TransactionKind& kind, ApprovalSubject& subject)
-    : WindowComponent(form), pane_(pane), settings_(kind.form), subject_(subject), approvers_(form, pane.list, FAT1) {
+    : WindowComponent(form), pane_(pane), kind_(kind), settings_(kind.form), subject_(subject),
+      approvers_(form, pane.list, FAT1) {
     approvers_.SetOrder(FAT1.ApproverNo);
     approvers_.OnSelection([this] { FollowSelection(); });
 }
@@ -49,7 +50,8 @@ void ApprovalTab::FollowSelection() {
 bool ApprovalTab::MayActOnSelected() const {
     const bool own = settings_.approverIgnoresCase ? equalIgnoringCase(FAT1.ApproverID.get(), GLO.CURRENTLOGIN.get())
                                                    : FAT1.ApproverID == GLO.CURRENTLOGIN;
-    return manager_.Request == RequestChange && FAT.Void_ != 1 && (own || (FAT1.Approved == 1 && IsSupervisor()));
+    const bool mayAct = FAT1.Approved == 1 ? own || IsSupervisor() : own && MayApproveKind(kind_);
+    return manager_.Request == RequestChange && FAT.Void_ != 1 && mayAct;
 }
 
 Level ApprovalTab::TakeEvent(const Event& event) {
@@ -69,10 +71,13 @@ bool ApprovalTab::SelectedStillBelongsTo(const std::string& login) {
 }
 
 void ApprovalTab::Approve() {
-    if (HasFinalNumber() && subject_.MayApprove(Approving::OnTab) && SelectedStillBelongsTo(GLO.CURRENTLOGIN.get()) &&
+    // Before the form stores what was typed, which reads the row back with whatever another desk has changed.
+    const SeenFigures seen = SeenInBuffer(seenLines_);
+    if (HoldsApproveRight(kind_) && HasFinalNumber() && subject_.MayApprove(Approving::OnTab) &&
+        SelectedStillBelongsTo(GLO.CURRENTLOGIN.get()) &&
         ApprovalSequenceCheck(rule_, selected_, OnError::Box(settings_.prefixes.allowedToApprove)) &&
         subject_.MayApproveInTurn(Approving::OnTab)) {
-        WriteApproval(selected_);
+        WriteApprovalAsSeen(selected_, seen);
         subject_.ShowStored();
     }
 }
@@ -90,7 +95,7 @@ void ApprovalTab::Unapprove() {
 
 void ApprovalTab::ImmediateApprove() {
     const auto approver = FetchOwnApprover();
-    if (!approver)
+    if (!approver || !HoldsApproveRight(kind_))
         return;
     const auto rule = ReadApprovalRule(OnError::Box(settings_.prefixes.immediateRule));
     if (rule && HasFinalNumber() && subject_.MayApprove(Approving::Immediately) &&

@@ -35,6 +35,8 @@ public:
     void ShowApprovers();
     /// Approves the login's own row, if it has one, of a transaction that has just been saved.
     void ImmediateApprove();
+    /// Reads the lines that the form now shows, as those that an approval is of.
+    void TakeSeenLines() { seenLines_ = StoredLinesDigest(); }
 
 private:
     void Open() override;
@@ -48,12 +50,14 @@ private:
     void Unapprove();
 
     ApprovalPane& pane_;
+    const TransactionKind& kind_;
     const TransactionFormSettings& settings_;
     ApprovalSubject& subject_;
     QBRSQL1 approvers_;
     ApprovalRule rule_;
     Approver selected_;
     std::string selectedLogin_;
+    std::string seenLines_;
 };
 
 } // namespace kestrova::ruzol

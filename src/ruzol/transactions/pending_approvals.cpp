@@ -9,8 +9,10 @@
 #include "ruzol/transactions/conversion.h"
 #include "ruzol/transactions/transfer_checks.h"
 #include "ruzol/transactions/transfer_lines.h"
+#include "sql/session.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kestrova::ruzol {
@@ -20,11 +22,26 @@ bool Is(const TransactionKind& kind) {
     return FAT.TransCode == kind.code;
 }
 
+constexpr std::array<const TransactionKind*, 5> Kinds{&Addition, &Disposal, &DebitAdjustment, &CreditAdjustment,
+                                                      &Transfer};
+
+const TransactionKind* KindOfRow() {
+    const auto kind = std::ranges::find_if(Kinds, [](const TransactionKind* each) { return Is(*each); });
+    return kind == Kinds.end() ? nullptr : *kind;
+}
+
 std::string KindName() {
-    for (const TransactionKind* kind : {&Addition, &Disposal, &DebitAdjustment, &CreditAdjustment, &Transfer})
-        if (Is(*kind))
-            return kind->name;
-    return {};
+    const TransactionKind* kind = KindOfRow();
+    return kind != nullptr ? kind->name : "";
+}
+
+/// The codes of the kinds that the login may approve, joined by commas.
+std::string ApprovableKinds() {
+    std::vector<int> codes;
+    for (const TransactionKind* kind : Kinds)
+        if (MayApproveKind(*kind))
+            codes.push_back(kind->code);
+    return fmt::format("{}", fmt::join(codes, ","));
 }
 
 /// The approver row is asked for and not joined, so that a transaction is found again after its approvers have changed.
@@ -34,6 +51,11 @@ std::string WaitingForLogin() {
                        " and FAT1.ApproverID = {} and FAT1.Approved = 0"
                        " and DBA.KV_AllowedToApprove(FAT1.SiteID, FAT1.Sys, 'FA', FAT1.ApproverNo, FAT1.GroupNo) = 1)",
                        GLO.CURRENTPERIOD, GLO.CURRENTLOGIN);
+}
+
+/// Of all that waits for the login, as Approve All would approve it.
+std::string PendingDigest() {
+    return FiguresDigestQuery(WaitingForLogin());
 }
 
 /// The key of the rule that holds for the transaction now. Nothing when the database fails.
@@ -73,12 +95,33 @@ Date WholeDate(const std::string& text) {
     return date && date->text() == text ? *date : Date();
 }
 
+/// What Approve All would approve, read each time just before the list is read anew. A change made in between is
+/// taken for one that was not shown.
+class PendingRowsSeen : public WindowComponent {
+public:
+    using WindowComponent::WindowComponent;
+
+    const std::string& Digest() const { return digest_; }
+
+private:
+    void Open() override { Take(); }
+    void Reset(bool) override { Take(); }
+
+    void Take() {
+        SqlPassThrough(DUM.ResultText, PendingDigest(), OnError::FileError());
+        digest_ = DUM.ResultText;
+    }
+
+    std::string digest_;
+};
+
 class PendingApprovals : public Procedure {
 public:
     explicit PendingApprovals(PendingApprovalWindow& w)
         : Procedure("TFAPendingApproval", w), w_(w), rights_(*this, "TFAPendingApproval", "Access|Approve|Approve All"),
-          counted_(*this, [](bool open) { SETCOUNTPENDAPPROVAL(open ? 1 : 0); }), pending_(*this, w.list, FAT),
-          lines_(*this, w.lines), locator_(*this, w.search.locator, w.search.clear, pending_) {
+          counted_(*this, [](bool open) { SETCOUNTPENDAPPROVAL(open ? 1 : 0); }), pendingSeen_(*this),
+          pending_(*this, w.list, FAT), lines_(*this, w.lines),
+          locator_(*this, w.search.locator, w.search.clear, pending_) {
         rights_.Hides("Approve", w.approve);
         rights_.Hides("Approve All", w.approveAll);
         locator_.AddList(lines_);
@@ -107,6 +150,7 @@ private:
     }
 
     void FollowSelection() {
+        seen_ = SeenInBuffer(StoredLinesDigest());
         ShowLayoutOfKind();
         ShowRelatedRows();
         if (FAT.TrNo != keyedTrNo_) {
@@ -145,9 +189,10 @@ private:
     }
 
     void Approve() {
-        if (HasFinalNumber() && PassesTestsOfKind() && RuleIsUnchanged())
+        const TransactionKind* kind = KindOfRow();
+        if (kind != nullptr && HoldsApproveRight(*kind) && HasFinalNumber() && PassesTestsOfKind() && RuleIsUnchanged())
             if (const auto approver = FetchOwnApprover())
-                WriteApproval(*approver);
+                WriteApprovalAsSeen(*approver, seen_);
     }
 
     /// A change is told once: the next press approves under the new rule.
@@ -162,10 +207,20 @@ private:
         const std::string& search = pending_.SearchText();
         const std::string pattern = search.empty() || search.starts_with('%') ? search : search + "%";
         const Date date = !search.empty() && SortColumn() == 1 ? WholeDate(pending_.SearchPrefix()) : Date::today();
-        SqlPassThrough(sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
-                                   GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date,
-                                   pattern, SortColumn()),
-                       OnError::Stop());
+        const std::string approveAll =
+            sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
+                        GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date, pattern,
+                        SortColumn(), ApprovableKinds());
+        try {
+            if (!RunIfStillSeen(
+                    sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_.Digest()),
+                    approveAll))
+                Refuse("Some of these transactions have been changed since they were shown, and are shown again as "
+                       "they are now.|Please look at them again before you approve them all.",
+                       "Warning", IconWarning);
+        } catch (const sql::Error& error) {
+            Stop(sql::explain(error));
+        }
         Reset();
     }
 
@@ -179,11 +234,15 @@ private:
     PendingApprovalWindow& w_;
     Rights rights_;
     CountedWindow counted_;
+    /// Before the list, so that it reads first.
+    PendingRowsSeen pendingSeen_;
     QBRSQL1 pending_;
     TransferLines lines_;
     QBRLOCMANAGER locator_;
     std::string keyedTrNo_;
     int selectedApprovalKey_ = 0;
+    /// The selected row as it was shown.
+    SeenFigures seen_;
 };
 
 } // namespace

@@ -52,7 +52,10 @@ void TransactionBrowse::SetUpList() {
     list.AddRelation({FAT2, {FAT.TrType}});
     FilterList();
     On(Event::NewSelection, w_.sheet, [this] { FilterList(); });
-    list.OnSelection([this] { RowButtonState(); });
+    list.OnSelection([this] {
+        seen_ = SeenInBuffer(StoredLinesDigest());
+        RowButtonState();
+    });
     SetSortChoices({{"Site ID", FAT.SiteID},
                     {kind_.list.entitySortText, FAT.EntityID},
                     {"Date", FAT.TrDate},
@@ -137,7 +140,7 @@ void TransactionBrowse::Approve() {
         return;
     const auto approver = FetchOwnApprover();
     if (approver && ApprovalSequenceCheck(*rule, *approver, OnError::Box()) && MayApproveInTurn())
-        WriteApproval(*approver);
+        WriteApprovalAsSeen(*approver, seen_);
 }
 
 } // namespace kestrova::ruzol

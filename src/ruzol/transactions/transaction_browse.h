@@ -3,6 +3,7 @@
 #include "ruzol/frame/procedure.h"
 #include "ruzol/shared/counted_window.h"
 #include "ruzol/shared/rights.h"
+#include "ruzol/transactions/approval.h"
 #include "ruzol/windows/transaction_list.h"
 
 #include <array>
@@ -48,6 +49,8 @@ private:
     Rights rights_;
     CountedWindow counted_;
     std::array<std::optional<std::string>, 2> printCaptions_;
+    /// The selected row as it was shown.
+    SeenFigures seen_;
 };
 
 /// Runs a kind's list, whose constructor takes the kind and the window.

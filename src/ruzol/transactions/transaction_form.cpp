@@ -57,7 +57,7 @@ void TransactionForm::PrimeFields() {
 
 Level TransactionForm::Init() {
     KVP.Fetch(GLO.CURRENTPERIOD);
-    const bool offersImmediate = Request == RequestInsert && GLO.FAIMMEDIATEAPPROVE != 0;
+    const bool offersImmediate = Request == RequestInsert && GLO.FAIMMEDIATEAPPROVE != 0 && MayApproveKind(kind_);
     w_.immediate.value = offersImmediate ? 1 : 0;
     w_.immediate.enable(offersImmediate);
     if (Request == RequestChange) {
@@ -72,6 +72,7 @@ Level TransactionForm::Init() {
 
 void TransactionForm::ShowRecord() {
     header_.ShowRecord();
+    approval_.TakeSeenLines();
 }
 
 void TransactionForm::ShowStored() {

@@ -48,6 +48,8 @@ protected:
     /// with new approvers.
     bool RebuildApprovers();
     void ShowStored() final;
+    /// After the lines have been changed here: they are read again as the form shows them.
+    void TakeSeenLines() { approval_.TakeSeenLines(); }
 
     const TransactionKind& kind_;
     Rights rights_;

@@ -122,6 +122,7 @@ private:
         // A row that is gone must not take what was typed with it.
         if (const RecordImage held = FAT.Save(); !FAT.Fetch())
             FAT.Restore(held);
+        TakeSeenLines();
         if (ProvisionalNumber() && (ManualNumbering() || Request == RequestInsert)) {
             FAT.TrNo.clear();
             w_.number.enable(ManualNumbering());

@@ -69,6 +69,25 @@ TEST_F(Additions, GoFromEntryToTheLedgerAndAllTheWayBack) {
                             "Addition O'N-1 of type ADDM deleted by ADMIN"));
 }
 
+TEST_F(Additions, AreApprovedFromTheListOnlyAsItShowsThem) {
+    openNew(TFA_ADDITION, "Purchase");
+    user.enter("?FAT:FA_ID", "MCH0010");
+    enterAmount("GBP", "1000");
+    user.press("?OK");
+    user.selectRow("MCH0010", listName());
+    database.execute("update FA_Trans set Qty = 2 where FA_ID = 'MCH0010'");
+    user.press("?APPROVE");
+    EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+    EXPECT_EQ(database.value("select count(*) from FA_TransApproval join FA_Trans t using (SiteID, Sys)"
+                             " where FA_ID = 'MCH0010' and FA_TransApproval.Approved = 1"),
+              "0");
+    user.selectRow("MCH0010", listName());
+    user.press("?APPROVE");
+    EXPECT_EQ(database.value("select count(*) from FA_TransApproval join FA_Trans t using (SiteID, Sys)"
+                             " where FA_ID = 'MCH0010' and FA_TransApproval.Approved = 1"),
+              "1");
+}
+
 TEST_F(Additions, OfAnOpeningBalanceBringTheirDepreciationAndMayBeApprovedAtOnce) {
     GLO.FAIMMEDIATEAPPROVE = 1;
     openNew(TFA_ADDITION, "Purchase");

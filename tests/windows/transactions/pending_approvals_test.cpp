@@ -112,6 +112,32 @@ TEST_F(PendingApprovals, TellOfAChangedRuleOnceAndThenApprove) {
     }
 }
 
+TEST_F(PendingApprovals, ApproveOnlyWhatWasShown) {
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {AnAddition, "update FA_Trans set NetAmt1 = NetAmt1 + 1" + where(AnAddition)},
+        {ADisposal, "update FA_Trans set NetAmt = NetAmt + 1" + where(ADisposal)},
+        {ATransfer, "update FA_Trans set NewFALoc = 'HALL'" + where(ATransfer)},
+        {ATransfer, "update FA_TransDtl set Qty = 2 where FA_ID = 'FUR0001'"}};
+    for (const auto& [reference, change] : cases) {
+        SCOPED_TRACE(change);
+        openList(TFAPENDINGAPPROVAL, reference);
+        database.execute(change);
+        user.press("?APPROVE");
+        EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+        EXPECT_EQ(database.value("select count(*) from FA_TransApproval join FA_Trans using (SiteID, Sys)" +
+                                 where(reference) + " and FA_TransApproval.Approved = 1"),
+                  "0");
+    }
+    openList(TFAPENDINGAPPROVAL);
+    const auto waiting = shown();
+    database.execute("update FA_Trans set NetAmt1 = NetAmt1 + 1" + where(AnAddition));
+    user.press("?APPROVEALL");
+    EXPECT_THAT(user.answer().text, HasSubstr("changed since they were shown"));
+    EXPECT_EQ(shown(), waiting);
+    user.press("?APPROVEALL");
+    EXPECT_THAT(shown(), IsEmpty());
+}
+
 TEST_F(PendingApprovals, ApproveNothingWhileTheRuleCannotBeRead) {
     openList(TFAPENDINGAPPROVAL, AnAddition);
     breakRoutine("GetPK_Approval");

@@ -104,6 +104,23 @@ TEST_F(TransactionForms, NeedADateInThePeriodRatesForItAndAnUnusedNumber) {
     EXPECT_EQ(user.focus(), "?FAT:XRPERIOD:CL");
 }
 
+TEST_F(TransactionForms, TakeTheFirstAndLastDaysOfThePeriodAndRefuseTheDaysAround) {
+    openNew(TFA_ADDITION, "Purchase");
+    const auto day = [this](const std::string& expression) {
+        return database.value("select to_char(" + expression + ", 'DD-MM-YYYY') from KVPeriod where PeriodID = 2");
+    };
+    const Box outside = refusal(
+        fmt::format("Transaction date must be between {} and {} for this period", day("StartDate"), day("EndDate")));
+    for (const auto& [expression, taken] :
+         {std::pair{"StartDate - 1", false}, {"StartDate", true}, {"EndDate", true}, {"EndDate + 1", false}}) {
+        user.enter("?FAT:TRDATE", day(expression));
+        if (!taken) {
+            EXPECT_EQ(user.answer(), outside) << expression;
+        }
+        EXPECT_EQ(user.text("?FAT:TRDATE"), taken ? day(expression) : "") << expression;
+    }
+}
+
 TEST_F(TransactionForms, FollowAChangedAmountWithNewApproversAtOnce) {
     fillNewAddition();
     user.press("?OK");
@@ -119,6 +136,19 @@ TEST_F(TransactionForms, FollowAChangedAmountWithNewApproversAtOnce) {
     pressApprovalOf("ADMIN");
     EXPECT_THAT(user.answer().text, HasSubstr("Curr_Conv"));
     EXPECT_EQ(newest("NetAmt, NetAmt1"), "80000.0000|120000.0000");
+}
+
+TEST_F(TransactionForms, RefuseAnAmountThatTheBooksCannotHoldOnceConverted) {
+    openNew(TFA_ADDITION, "Purchase");
+    user.enter("?FAT:FA_ID", "MCH0010");
+    enterAmount("GBP", "999999999999999");
+    EXPECT_EQ(user.answer(), refusal("This amount is too large for the books once it is converted.|At these rates it "
+                                     "can be at most 624,999,999,999,999.99 GBP."));
+    EXPECT_EQ(user.focus(), "?FAT:NETAMT");
+    EXPECT_EQ(user.text("?FAT:NETAMT"), "999,999,999,999,999.0000");
+    user.enter("?FAT:NETAMT", "624999999999999.99");
+    user.press("?OK");
+    EXPECT_EQ(newest("Draft, NetAmt1Tax"), "0|999999999999999.9840");
 }
 
 TEST_F(TransactionForms, ConvertAtAChangedTaxRateBeforeApproving) {
@@ -164,6 +194,64 @@ TEST_F(TransactionForms, NoticeThatTheApproversHaveChanged) {
     user.press("?APPROVE");
     EXPECT_EQ(user.answer(), (Box{"Approval list changed, Please approve again!", "Information", IconInfo}));
     EXPECT_THAT(user.column("ApproverID", "?APPROVER:LIST"), ElementsAre("ANNA", "ADMIN"));
+}
+
+TEST_F(TransactionForms, ApproveOnlyWhatTheApproverSaw) {
+    struct Change {
+        const char* asset;
+        std::string columns;
+        const char* field;
+        const char* stored;
+    };
+    for (const auto& [asset, change, field, stored] :
+         {Change{"MCH0010", "NetAmt1 = 9999", "?FAT:NETAMT1", "9,999.0000"},
+          Change{"FUR0006", "Qty = 2", "?FAT:QTY", "2.00"}}) {
+        SCOPED_TRACE(change);
+        openNew(TFA_ADDITION, "Purchase");
+        user.enter("?FAT:FA_ID", asset);
+        enterAmount("GBP", "1000");
+        user.press("?OK");
+        user.press("?CHANGE");
+        const std::string ofIt = " where Sys = " + newest("Sys");
+        database.execute("update FA_Trans set " + change + ofIt);
+        pressApprovalOf("ADMIN");
+        EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+        EXPECT_EQ(user.text(field), stored);
+        EXPECT_EQ(database.value("select count(*) from FA_TransApproval" + ofIt + " and Approved = 1"), "0");
+        pressApprovalOf("ADMIN");
+        EXPECT_EQ(newest("Approved"), "1");
+        user.press("?OK");
+    }
+    expectSoundBooks();
+}
+
+TEST_F(TransactionForms, ApproveNowhereWithoutTheApproveRightOfTheKindsList) {
+    constexpr access::RightsMask Approve = 1 << 7;
+    GLO.FAIMMEDIATEAPPROVE = 1;
+    signOn("ANNA");
+    grant("TFA_Addition", ~Approve);
+    openNew(TFA_ADDITION, "Purchase");
+    user.enter("?FAT:FA_ID", "MCH0010");
+    enterAmount("GBP", "80000");
+    EXPECT_FALSE(user.enabled("?IMMEDIATEAPPROVE"));
+    user.press("?OK");
+    user.press("?CHANGE");
+    user.selectRow("ANNA", "?APPROVER:LIST");
+    EXPECT_FALSE(user.enabled("?APPROVE"));
+    user.press("?OK");
+
+    user.open(TFAPENDINGAPPROVAL);
+    const std::size_t waiting = user.rows().size();
+    user.selectRow(newest("TrNo"));
+    user.press("?APPROVE");
+    EXPECT_THAT(user.answer().text, HasSubstr("Addition list leave out Approve"));
+    user.press("?APPROVEALL");
+    const auto left = user.column("No");
+    EXPECT_THAT(left, testing::Contains(newest("TrNo")));
+    EXPECT_LT(left.size(), waiting);
+    EXPECT_EQ(database.value(fmt::format("select count(*) from FA_Trans where TransCode <> 1 and TrNo in ('{}')",
+                                         fmt::join(left, "', '"))),
+              "0");
 }
 
 TEST_F(TransactionForms, DoNotUnapproveWhoeverHasTakenTheSelectedPlace) {

@@ -179,6 +179,20 @@ TEST_F(Transfers, LinesChooseTheApproversAndLockTheOldValues) {
     EXPECT_FALSE(user.enabled("?FAT:XFERDEPT_"));
 }
 
+TEST_F(Transfers, AreApprovedOnlyWithTheLinesThatTheFormShows) {
+    const std::string approvedByAdmin =
+        "select count(*) from FA_TransApproval where ApproverID = 'ADMIN' and Approved = 1"
+        " and Sys = (select max(Sys) from FA_Trans)";
+    openForm(TFATRANSFER, "TRF");
+    database.execute("update FA_TransDtl set Qty = 2 where FA_ID = 'FUR0001'");
+    pressApprovalOf("ADMIN");
+    EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+    EXPECT_EQ(database.value(approvedByAdmin), "0");
+    deleteLine("FUR0002");
+    pressApprovalOf("ADMIN");
+    EXPECT_EQ(database.value(approvedByAdmin), "1");
+}
+
 TEST_F(Transfers, LinesAreClosedByWhatAnotherWindowHasDone) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"update FA_TransApproval set Approved = {} where Sys = (select max(Sys) from FA_Trans)", "approved"},
