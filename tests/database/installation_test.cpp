@@ -51,6 +51,7 @@ TEST(Audit, NoticesDamagedBooks) {
         {"update FA_Item set Disposed = 0", "state or quantity"},
         {"delete from FA_Balance where PeriodID = 2 and FA_ID = 'LND0001'", "was not carried"},
         {"update FA_TransApproval set Approved = 0", "does not agree with its journal"},
+        {"update FA_Item set DeptID = 'SALES' where FA_ID = 'MCH0001'", "charges cost centers PROD and"},
     };
     for (const auto& [damage, finding] : cases) {
         const sql::Transaction undone(database.connection());
