@@ -51,13 +51,18 @@ TEST(Audit, NoticesDamagedBooks) {
         {"update FA_Item set Disposed = 0", "state or quantity"},
         {"delete from FA_Balance where PeriodID = 2 and FA_ID = 'LND0001'", "was not carried"},
         {"update FA_TransApproval set Approved = 0", "does not agree with its journal"},
-        {"update FA_Item set DeptID = 'SALES' where FA_ID = 'MCH0001'", "charges cost centers PROD and"},
     };
     for (const auto& [damage, finding] : cases) {
         const sql::Transaction undone(database.connection());
         database.execute(std::string("set local search_path = dba; set local dba.own_writes = on;") + damage);
         EXPECT_THAT(auditBooks(database.connection()), testing::Contains(testing::HasSubstr(finding))) << damage;
     }
+
+    EXPECT_THAT(misplacedDepreciation(database.connection()), testing::IsEmpty());
+    const sql::Transaction undone(database.connection());
+    database.execute("set local dba.own_writes = on; update dba.FA_Item set DeptID = 'SALES' where FA_ID = 'MCH0001'");
+    EXPECT_THAT(misplacedDepreciation(database.connection()),
+                testing::Contains(testing::HasSubstr("charges cost centers PROD and SOUTH")));
 }
 
 } // namespace

@@ -38,8 +38,7 @@ with books as (
     ) v(book, amount, brought, taken_cost, taken_depr)
     where Approved = 1 and TransCode <> 20
 ), ledger as (
-    select JournalNo, EntityID, PeriodID, Account, DeptCCID, LocationCCID, book,
-           case DC when 'D' then amount else -amount end as debit
+    select JournalNo, EntityID, PeriodID, Account, book, case DC when 'D' then amount else -amount end as debit
     from dba.GLTRHdr join dba.GLTRDtl using (JournalNo), lateral (values ('1', Amount1), ('2', Amount2)) v(book, amount)
 )
 select format('Journal %s does not balance in currency %s', JournalNo, book)
@@ -69,24 +68,6 @@ from (select EntityID, PeriodID, book, cost, depreciated, depr from register_mov
 where book in ('1', '2')
 group by EntityID, PeriodID, book having (sum(cost), sum(depreciated), sum(depr)) <> (0, 0, 0)
 union all
-select format('The depreciation journal of %s in period %s charges cost centers %s and %s otherwise than the assets '
-              'that stood there when the period ended', EntityID, PeriodID, DeptCCID, LocationCCID)
-from (select EntityID, PeriodID, DeptCCID, LocationCCID, debit, 0 as depr from ledger
-      where book = '1' and Account = 'FA_DeprExpense'
-      union all
-      -- Where an asset stood is where the first transfer that was approved after that period took it from.
-      select i.EntityID, b.PeriodID, d.CCID, l.CCID, 0, b.Depr1
-      from dba.FA_Balance b join dba.FA_Item i using (FA_ID) cross join lateral (
-          select (array_agg(OldFADept order by ApprovalOrder) filter (where XferDept_ = 1))[1] as DeptID,
-                 (array_agg(OldFALoc order by ApprovalOrder) filter (where XferLoc_ = 1))[1] as LocationID
-          from dba.FA_TransDtl line join dba.FA_Trans t using (SiteID, Sys)
-          where line.FA_ID = b.FA_ID and t.PeriodID > b.PeriodID and t.Approved = 1) later
-      join dba.FA_Department d on d.DeptID = coalesce(later.DeptID, i.DeptID)
-      join dba.FA_Location l on l.LocationID = coalesce(later.LocationID, i.LocationID)
-      where b.Depr1 <> 0) charges
-where (EntityID, PeriodID) in (select EntityID, PeriodID from ledger where Account = 'FA_DeprExpense')
-group by EntityID, PeriodID, DeptCCID, LocationCCID having sum(debit) <> sum(depr)
-union all
 select format('The depreciation kept for period %s is not what its balances add up to', PeriodID)
 from (select PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 from dba.FA_PeriodDepreciation
       union all select PeriodID, -Depr1, -Depr2, -DeprTax1, -DeprTax2 from dba.FA_Balance) sums
@@ -113,6 +94,28 @@ from dba.FA_Trans t join dba.KVPeriod using (PeriodID), lateral (
 where (Posted = 1) <> exists (select from dba.GLTRHdr where JournalNo = TrNo)
    or Approved not between everyone and anyone or Void_ + anyone = 2
    or (FA_Status <> 0 and Void_ = 0 and case TransCode when 20 then Approved else Posted end = 0)
+)";
+
+// Where an asset stood when a period ended is where the first transfer that was approved after it took it from.
+constexpr auto MisplacedDepreciation = R"(
+select format('The depreciation journal of %s in period %s charges cost centers %s and %s otherwise than the assets '
+              'that stood there when the period ended', EntityID, PeriodID, DeptCCID, LocationCCID)
+from (select h.EntityID, h.PeriodID, l.DeptCCID, l.LocationCCID,
+             case l.DC when 'D' then l.Amount1 else -l.Amount1 end as charged, 0 as depreciated
+      from dba.GLTRHdr h join dba.GLTRDtl l using (JournalNo)
+      where h.Remarks = '*FA-Depreciation' and l.Account = 'FA_DeprExpense'
+      union all
+      select i.EntityID, b.PeriodID, d.CCID, l.CCID, 0, b.Depr1
+      from dba.FA_Balance b join dba.FA_Item i using (FA_ID) cross join lateral (
+          select (array_agg(OldFADept order by ApprovalOrder) filter (where XferDept_ = 1))[1] as DeptID,
+                 (array_agg(OldFALoc order by ApprovalOrder) filter (where XferLoc_ = 1))[1] as LocationID
+          from dba.FA_TransDtl line join dba.FA_Trans t using (SiteID, Sys)
+          where line.FA_ID = b.FA_ID and t.PeriodID > b.PeriodID and t.Approved = 1) later
+      join dba.FA_Department d on d.DeptID = coalesce(later.DeptID, i.DeptID)
+      join dba.FA_Location l on l.LocationID = coalesce(later.LocationID, i.LocationID)
+      where b.Depr1 <> 0) charges
+where (EntityID, PeriodID) in (select EntityID, PeriodID from dba.GLTRHdr where Remarks = '*FA-Depreciation')
+group by EntityID, PeriodID, DeptCCID, LocationCCID having sum(charged) <> sum(depreciated)
 )";
 
 constexpr auto PeriodRows = R"(
@@ -143,6 +146,10 @@ std::vector<std::string> auditBooks(sql::Connection& connection) {
     // Without statistics the query looks costly enough to be compiled, which takes seconds.
     connection.execute("set jit = off");
     return linesOf(connection.execute(Audit));
+}
+
+std::vector<std::string> misplacedDepreciation(sql::Connection& connection) {
+    return linesOf(connection.execute(MisplacedDepreciation));
 }
 
 std::vector<std::string> snapshotOfBooks(sql::Connection& connection) {
