@@ -28,7 +28,7 @@ LANGUAGE sql IMMUTABLE AS $$
   END
 $$;
 
--- The first depreciation of a line asset from the transfer's period on. Depreciation is charged to the cost centres
+-- The first depreciation of a line asset from the transfer's period on. Depreciation is charged to the cost centers
 -- of where each asset stood when its period ended, so a move must not come or go under it.
 CREATE OR REPLACE FUNCTION dba.depreciation_under_transfer(t dba.FA_Trans) RETURNS SETOF dba.depreciated_balances
 LANGUAGE sql STABLE AS $$
