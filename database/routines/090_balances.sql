@@ -99,6 +99,26 @@ SELECT FA_ID, PeriodID, Qty,
        AccDeprTax2 + DeprTax2 - TakenDeprTax2 AS AccDeprTax2
 FROM dba.FA_Balance;
 
+-- An asset's balance in a period, with its net book values, also where the register has not been carried there yet.
+-- Carrying changes no value: a period opens with what the one before closed with, and only with an asset that still
+-- holds a quantity (carry_register, replay_period). So the last row up to the period tells it, and whoever only
+-- reads need not take the books' lock. No row for an asset that is not in service in that period.
+CREATE OR REPLACE FUNCTION dba.FA_AssetBalance(p_asset bpchar, p_period integer) RETURNS SETOF dba.VFA_Balance
+LANGUAGE sql STABLE AS $$
+  WITH last AS (SELECT * FROM dba.VFA_Balance WHERE FA_ID = p_asset AND PeriodID <= p_period
+                ORDER BY PeriodID DESC LIMIT 1)
+  SELECT * FROM last WHERE PeriodID = p_period
+  UNION ALL
+  SELECT FA_ID, p_period, Cost1, Cost2, CostTax1, CostTax2,
+         closing.AccDepr1, closing.AccDepr2, closing.AccDeprTax1, closing.AccDeprTax2,
+         0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  -- nothing has moved there yet
+         NetBookValue1, NetBookValue2, NetBookValueTax1, NetBookValueTax2, last.Qty
+  FROM last JOIN dba.closing_balances closing USING (FA_ID, PeriodID)
+  WHERE PeriodID < p_period AND last.Qty > 0
+$$;
+COMMENT ON FUNCTION dba.FA_AssetBalance
+  IS 'The balance of the asset in the period, as a balance transfer carries it there; no row when it holds nothing.';
+
 -- The approved transactions that move an asset's values.
 CREATE OR REPLACE VIEW dba.booked_transactions AS
 SELECT FA_ID, PeriodID, TransCode FROM dba.FA_Trans WHERE Approved = 1 AND TransCode <> 20;

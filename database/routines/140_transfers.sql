@@ -28,6 +28,18 @@ LANGUAGE sql IMMUTABLE AS $$
   END
 $$;
 
+-- The first depreciation of a line asset from the transfer's period on. Depreciation is charged to the cost centers
+-- of where each asset stood when its period ended, so a move must not come or go under it.
+CREATE OR REPLACE FUNCTION dba.depreciation_under_transfer(t dba.FA_Trans) RETURNS SETOF dba.depreciated_balances
+LANGUAGE sql STABLE AS $$
+  SELECT depreciated.*
+  FROM dba.FA_TransDtl line
+  JOIN dba.depreciated_balances depreciated USING (FA_ID)
+  WHERE line.SiteID = t.SiteID AND line.Sys = t.Sys AND depreciated.PeriodID >= t.PeriodID
+  ORDER BY depreciated.PeriodID, depreciated.FA_ID
+  LIMIT 1
+$$;
+
 CREATE OR REPLACE FUNCTION dba.transfer_approval_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
@@ -35,28 +47,37 @@ BEGIN
      OR (t.XferCaretaker_ = 1 AND t.NewCaretakerID IS NULL) THEN
     RETURN format('Transfer %s must name the new department, location or caretaker.', t.TrNo);
   END IF;
-  RETURN (SELECT reason
-          FROM dba.FA_TransDtl line
-          JOIN dba.FA_Item i USING (FA_ID)
-          CROSS JOIN coalesce(dba.asset_in_service_refusal(t, i),
-                              'Asset ' || i.FA_ID || ' no longer has the old ' || dba.misplacement(t, i, false)
-                              || ' of transfer ' || t.TrNo || '.') reason
-          WHERE line.SiteID = t.SiteID AND line.Sys = t.Sys AND reason IS NOT NULL
-          ORDER BY FA_ID LIMIT 1);
+  RETURN coalesce(
+    (SELECT reason
+     FROM dba.FA_TransDtl line
+     JOIN dba.FA_Item i USING (FA_ID)
+     CROSS JOIN coalesce(dba.asset_in_service_refusal(t, i),
+                         'Asset ' || i.FA_ID || ' no longer has the old ' || dba.misplacement(t, i, false)
+                         || ' of transfer ' || t.TrNo || '.') reason
+     WHERE line.SiteID = t.SiteID AND line.Sys = t.Sys AND reason IS NOT NULL
+     ORDER BY FA_ID LIMIT 1),
+    (SELECT format('Asset %s cannot be transferred before its depreciation of period %s is cancelled.',
+                   FA_ID, PeriodID)
+     FROM dba.depreciation_under_transfer(t)));
 END $$;
 
 CREATE OR REPLACE FUNCTION dba.transfer_unapproval_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT format('Transfer %s cannot be unapproved, because asset %s has since been %s.', t.TrNo, i.FA_ID,
-                CASE WHEN i.Disposed = 1 THEN 'disposed of' ELSE 'moved again' END)
-  FROM dba.FA_TransDtl line
-  JOIN dba.FA_Item i USING (FA_ID)
-  WHERE t.Approved = 1 AND line.SiteID = t.SiteID AND line.Sys = t.Sys
-    AND (i.Disposed = 1 OR dba.misplacement(t, i, true) IS NOT NULL
-         OR EXISTS (SELECT FROM dba.FA_TransDtl later_line JOIN dba.FA_Trans later USING (SiteID, Sys)
-                    WHERE later_line.FA_ID = i.FA_ID AND later.ApprovalOrder > t.ApprovalOrder))
-  ORDER BY i.FA_ID
-  LIMIT 1
+  SELECT coalesce(
+    (SELECT format('Transfer %s cannot be unapproved, because asset %s has since been %s.', t.TrNo, i.FA_ID,
+                   CASE WHEN i.Disposed = 1 THEN 'disposed of' ELSE 'moved again' END)
+     FROM dba.FA_TransDtl line
+     JOIN dba.FA_Item i USING (FA_ID)
+     WHERE t.Approved = 1 AND line.SiteID = t.SiteID AND line.Sys = t.Sys
+       AND (i.Disposed = 1 OR dba.misplacement(t, i, true) IS NOT NULL
+            OR EXISTS (SELECT FROM dba.FA_TransDtl later_line JOIN dba.FA_Trans later USING (SiteID, Sys)
+                       WHERE later_line.FA_ID = i.FA_ID AND later.ApprovalOrder > t.ApprovalOrder))
+     ORDER BY i.FA_ID
+     LIMIT 1),
+    (SELECT format('Transfer %s cannot be unapproved before the depreciation of period %s of asset %s is cancelled.',
+                   t.TrNo, PeriodID, FA_ID)
+     FROM dba.depreciation_under_transfer(t)
+     WHERE t.Approved = 1))
 $$;
 
 CREATE OR REPLACE FUNCTION dba.FA_TransferCheckError(p_site bpchar, p_sys integer, p_line integer, p_asset bpchar,

@@ -13,10 +13,23 @@ LANGUAGE sql STABLE AS $$
 $$;
 COMMENT ON FUNCTION dba.GetPK_Approval IS 'The rule that the approvers of the transaction were chosen by, or 0.';
 
-CREATE OR REPLACE PROCEDURE dba.choose_approvers(t dba.FA_Trans, p_type dba.FA_TRType, p_amount numeric)
+-- What the rule is chosen by. The database works it out, so that no caller can choose a lesser rule: a disposal goes
+-- by the book value of the whole asset, however much of it goes, and a transfer by that of its line assets.
+CREATE OR REPLACE FUNCTION dba.approval_amount(t dba.FA_Trans) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE t.TransCode
+    WHEN 3 THEN coalesce((SELECT NetBookValue1 FROM dba.FA_AssetBalance(t.FA_ID, t.PeriodID)), 0)
+    WHEN 20 THEN coalesce((SELECT sum(b.NetBookValue1)
+                           FROM dba.FA_TransDtl line, dba.FA_AssetBalance(line.FA_ID, t.PeriodID) b
+                           WHERE line.SiteID = t.SiteID AND line.Sys = t.Sys), 0)
+    ELSE t.NetAmt1
+  END
+$$;
+
+CREATE OR REPLACE PROCEDURE dba.choose_approvers(t dba.FA_Trans, p_type dba.FA_TRType)
 LANGUAGE plpgsql AS $$
 DECLARE
-  rule_key integer := nullif(dba.KVApproval_PK(p_type.AppSetID, p_amount), 0);
+  rule_key integer := nullif(dba.KVApproval_PK(p_type.AppSetID, dba.approval_amount(t)), 0);
 BEGIN
   UPDATE dba.FA_Trans SET ApprovalPK = rule_key
   WHERE SiteID = t.SiteID AND Sys = t.Sys AND ApprovalPK IS DISTINCT FROM rule_key;
@@ -48,25 +61,46 @@ BEGIN
   IF t.TrType <> p_type THEN
     RAISE EXCEPTION 'Transaction % is of type %, not %.', t.TrNo, t.TrType, p_type::text;
   END IF;
-  CALL dba.choose_approvers(t, tr_type, p_amount);
+  CALL dba.choose_approvers(t, tr_type);
   CALL dba.end_own_writes();
 END $$;
-COMMENT ON PROCEDURE dba.FA_CreateApproval IS 'Builds the approver rows anew, by the rule for the amount.';
+COMMENT ON PROCEDURE dba.FA_CreateApproval
+  IS 'Builds the approver rows anew, by the rule for the size of the transaction; the amount given is not read.';
 
--- Otherwise an amount could be raised after its approvers were chosen, and pass under the lesser rule.
+-- Otherwise a transaction could grow after its approvers were chosen, and pass under the lesser rule.
 CREATE OR REPLACE FUNCTION dba.follow_amount_with_approvers() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
   IF EXISTS (SELECT FROM dba.FA_TransApproval WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys) THEN
-    CALL dba.choose_approvers(NEW, dba.existing_type(NEW.TrType), NEW.NetAmt1);
+    CALL dba.choose_approvers(NEW, dba.existing_type(NEW.TrType));
   END IF;
   RETURN NULL;
 END $$;
 
-CREATE OR REPLACE TRIGGER follow_amount AFTER UPDATE OF NetAmt1, TrType ON dba.FA_Trans FOR EACH ROW
-WHEN (dba.sent_by_client() AND NEW.TransCode <> 20 AND NEW.Draft = 0 AND NEW.Void_ = 0
-      AND (NEW.NetAmt1, NEW.TrType) <> (OLD.NetAmt1, OLD.TrType))
+CREATE OR REPLACE TRIGGER follow_amount AFTER UPDATE OF NetAmt1, TrType, FA_ID, Qty ON dba.FA_Trans FOR EACH ROW
+WHEN (dba.sent_by_client() AND NEW.Draft = 0 AND NEW.Void_ = 0
+      AND (NEW.NetAmt1, NEW.TrType, NEW.FA_ID, NEW.Qty) IS DISTINCT FROM (OLD.NetAmt1, OLD.TrType, OLD.FA_ID, OLD.Qty))
 EXECUTE FUNCTION dba.follow_amount_with_approvers();
+
+-- A transfer's size is that of its lines.
+CREATE OR REPLACE FUNCTION dba.follow_lines_with_approvers() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  line dba.FA_TransDtl := coalesce(NEW, OLD);
+  t dba.FA_Trans;
+BEGIN
+  IF TG_OP = 'UPDATE' AND NEW.FA_ID = OLD.FA_ID THEN
+    RETURN NULL;
+  END IF;
+  SELECT * INTO t FROM dba.FA_Trans WHERE SiteID = line.SiteID AND Sys = line.Sys;
+  IF t.TrType IS NOT NULL AND EXISTS (SELECT FROM dba.FA_TransApproval WHERE SiteID = t.SiteID AND Sys = t.Sys) THEN
+    CALL dba.choose_approvers(t, dba.existing_type(t.TrType));
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER follow_lines AFTER INSERT OR DELETE OR UPDATE OF FA_ID ON dba.FA_TransDtl FOR EACH ROW
+WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.follow_lines_with_approvers();
 
 -- The approvers of transactions under a sequential rule. They take turns by their own number, or by that
 -- of their group.

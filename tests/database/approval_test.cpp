@@ -17,15 +17,44 @@ TEST_F(Approval, TheRuleIsChosenByTheSizeOfTheAmount) {
     const std::vector<std::pair<Text, Text>> cases{
         {"9999.99", "ADMIN ANNA BEN"}, {"10000", "ADMIN"}, {"-100000", "ANNA ADMIN"}, {"0", "ADMIN ANNA BEN"}};
     for (const auto& [amount, expected] : cases) {
-        run("call FA_CreateApproval('HQ', sys('T'), 'ADD', " + amount + ")");
+        run(change("T", "NetAmt1 = " + amount));
+        EXPECT_EQ(approvers(), expected) << "a changed amount must choose again: " << amount;
+        // Told of a lesser amount, the database keeps to its own.
+        run("call FA_CreateApproval('HQ', sys('T'), 'ADD', 1)");
         EXPECT_EQ(approvers(), expected) << amount;
         EXPECT_EQ(read("select GetPK_Approval('HQ', sys('T'), 'FA') = KVApproval_PK('AMOUNT', " + amount + ")"), "t");
     }
-
-    run(change("T", "NetAmt1 = 500000"));
-    EXPECT_EQ(approvers(), "ANNA ADMIN") << "a raised amount must not pass under the lesser rule";
-    expectRefusals({{"delete from KVApprovalSetUser; call FA_CreateApproval('HQ', sys('T'), 'ADD', 10000)",
+    expectRefusals({{"delete from KVApprovalSetUser;" + change("T", "NetAmt1 = 10000"),
                      "approval set AMOUNT for this amount needs approvers"}});
+}
+
+// Above 10,000 the set AMOUNT wants ADMIN alone; below, any user of the type approves.
+TEST_F(Approval, ADisposalOrATransferIsAsLargeAsTheBookValueOfItsAssets) {
+    run(asset("SMALL") + book("T1", "ADD", 1, "A", 20000) + book("T2", "ADD", 1, "SMALL", 500) + depreciate(1) +
+        under("AMOUNT"));
+    const auto approversOf = [&](const Text& number) {
+        return read("select ApproverID from FA_TransApproval where Sys = sys('" + number + "') order by ApproverNo");
+    };
+    const Text anyone = "ADMIN ANNA BEN";
+
+    // Entered with the dispose value 1, and in a period that the balances have not been carried to.
+    run(enter("D", "DSP", 3, "A", 1));
+    EXPECT_EQ(approversOf("D"), "ADMIN");
+    run(change("D", "FA_ID = 'SMALL'"));
+    EXPECT_EQ(approversOf("D"), anyone);
+    run(change("D", "FA_ID = 'A', Qty = 0.5"));
+    EXPECT_EQ(approversOf("D"), "ADMIN") << "half of the asset goes, but it is approved on the whole";
+
+    // The approvers are chosen before the first line.
+    run(transfer("X", 2, "SMALL", "D1", "D2"));
+    EXPECT_EQ(approversOf("X"), anyone);
+    run("insert into FA_TransDtl (SiteID, Sys, FA_ID) values ('HQ', sys('X'), 'A')");
+    EXPECT_EQ(approversOf("X"), "ADMIN");
+    run("delete from FA_TransDtl where FA_ID = 'A'");
+    EXPECT_EQ(approversOf("X"), anyone);
+    run("update FA_TransDtl set FA_ID = 'A'");
+    EXPECT_EQ(approversOf("X"), "ADMIN");
+    EXPECT_EQ(read("select approval_amount(t) from FA_Trans t where TrNo in ('D', 'X')"), "19666.67 19666.67");
 }
 
 TEST_F(Approval, EachKindOfRuleKeepsItsOrderAndKnowsWhenItIsComplete) {

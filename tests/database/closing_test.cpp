@@ -19,6 +19,23 @@ TEST_F(Closing, TransferredBalancesKeepUpWithWhatHappensAfterwards) {
               "A|600|10 LATE|6000|100");
 }
 
+TEST_F(Closing, ABalanceIsReadInAPeriodAsCarryingWouldLeaveIt) {
+    // Depreciated, partly disposed of, disposed of, added only in period 2, and never added.
+    run(asset("PART") + book("T2", "ADD", 1, "PART", 900, "Qty = 3") + book("T3", "DSP", 1, "PART", 0) + asset("GONE") +
+        book("T4", "ADD", 1, "GONE", 60) + book("T5", "DSP", 1, "GONE", 0) + asset("LATE") +
+        book("T6", "ADD", 2, "LATE", 300) + asset("NEW") + depreciate(1));
+    const Text asked = "select b.* from FA_Item, FA_AssetBalance(FA_ID, {0}) b order by FA_ID";
+    const Text stored = "select * from VFA_Balance where PeriodID = {0} order by FA_ID";
+    std::vector<Lines> answers;
+    for (int period = 1; period <= 3; ++period)
+        answers.push_back(rows(fmt::format(fmt::runtime(asked), period)));
+    EXPECT_EQ(answers[2].size(), 3) << "A, PART and LATE";
+
+    run(transferBalance(1) + transferBalance(2));
+    for (int period = 1; period <= 3; ++period)
+        EXPECT_EQ(answers[period - 1], rows(fmt::format(fmt::runtime(stored), period))) << period;
+}
+
 TEST_F(Closing, GoesInOrderAndOnlyWithNothingPending) {
     expectRefusals({
         {enter("X", "DB", 1, "A", 5) + closePeriod(1), "X of period 1 must be approved or voided"},

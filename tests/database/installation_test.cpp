@@ -57,6 +57,12 @@ TEST(Audit, NoticesDamagedBooks) {
         database.execute(std::string("set local search_path = dba; set local dba.own_writes = on;") + damage);
         EXPECT_THAT(auditBooks(database.connection()), testing::Contains(testing::HasSubstr(finding))) << damage;
     }
+
+    EXPECT_THAT(misplacedDepreciation(database.connection()), testing::IsEmpty());
+    const sql::Transaction undone(database.connection());
+    database.execute("set local dba.own_writes = on; update dba.FA_Item set DeptID = 'SALES' where FA_ID = 'MCH0001'");
+    EXPECT_THAT(misplacedDepreciation(database.connection()),
+                testing::Contains(testing::HasSubstr("charges cost centers PROD and SOUTH")));
 }
 
 } // namespace

@@ -32,6 +32,22 @@ TEST_F(Register, ADisposalTakesItsShareAndTheLastUnitTheRest) {
               "1000.3333|100.0333 2000.6667|200.0667");
 }
 
+TEST_F(Register, ADisposalRoundsItsShareHalfAwayFromZero) {
+    struct Case {
+        Text cost;
+        int held;
+        int disposed;
+        Text taken;
+    };
+    for (const auto& [cost, held, disposed, taken] :
+         {Case{"100.0001", 2, 1, "50.0001"}, Case{"1000", 3, 2, "666.6667"}, Case{"1000", 3, 1, "333.3333"}}) {
+        const sql::Transaction undone(database.connection());
+        run(asset("B") + book("T2", "ADD", 1, "B", std::stod(cost), fmt::format("Qty = {}", held)) +
+            book("T3", "DSP", 1, "B", 0, fmt::format("Qty = {}", disposed)));
+        EXPECT_EQ(read("select TakenCost1 from FA_Trans where TrNo = 'T3'"), taken) << cost << " " << disposed;
+    }
+}
+
 TEST_F(Register, LaterRowsAndALaterDisposalFollowAChange) {
     run(enter("T2", "DSP", 3, "A", 0) + approve("T2"));
     EXPECT_EQ(bookValues(), "3000 3000 2000");
@@ -162,6 +178,22 @@ TEST_F(Register, AnAddedAssetKeepsItsAccountsAndMovesOnlyByATransfer) {
         " where LocationID = 'L1'; update FA_Item set AlternateID = 'NEW TAG' where FA_ID = 'A'");
     EXPECT_EQ(read("select GLGroupID, CategoryID, DeptID, LocationID, AlternateID from FA_Item where FA_ID = 'A'"),
               "F|K|D|L|NEW TAG");
+}
+
+TEST_F(Register, ATransferIsNotApprovedOrUnapprovedUnderDepreciation) {
+    const Text inPeriod1 = transfer("X", 1, "A", "D1", "D2");
+    expectRefusals({
+        {inPeriod1 + depreciate(1) + approve("X"),
+         "Asset A cannot be transferred before its depreciation of period 1 is cancelled."},
+        {inPeriod1 + depreciate(2) + approve("X"), "depreciation of period 2 is cancelled"},
+        {inPeriod1 + approve("X") + depreciate(1) + unapprove("X"),
+         "Transfer X cannot be unapproved before the depreciation of period 1 of asset A is cancelled."},
+    });
+    run(inPeriod1 + approve("X") + depreciate(1));
+    EXPECT_THAT(read("select FA_TransferCheckError('HQ', sys('X'), 0, '', 4)"),
+                testing::HasSubstr("depreciation of period 1 of asset A"));
+    EXPECT_EQ(refusalOf(transfer("Y", 2, "A", "D2", "D3") + approve("Y") + unapprove("Y")), "")
+        << "depreciation of an earlier period stays where the asset stood then";
 }
 
 TEST_F(Register, IsNotWrittenToDirectlyButFollowsAChangedId) {

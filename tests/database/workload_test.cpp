@@ -59,6 +59,7 @@ TEST_F(Workload, TwoYearsOfRandomWorkKeepTheInvariants) {
             SCOPED_TRACE(step.statements);
             ASSERT_NO_FATAL_FAILURE(take(step));
             ASSERT_THAT(auditBooks(database.connection()), testing::IsEmpty());
+            ASSERT_THAT(misplacedDepreciation(database.connection()), testing::IsEmpty());
             ASSERT_EQ(snapshotOfPeriods(database.connection(), period - 1), closed);
         }
         finishMonth(period);

@@ -96,6 +96,28 @@ where (Posted = 1) <> exists (select from dba.GLTRHdr where JournalNo = TrNo)
    or (FA_Status <> 0 and Void_ = 0 and case TransCode when 20 then Approved else Posted end = 0)
 )";
 
+// Where an asset stood when a period ended is where the first transfer that was approved after it took it from.
+constexpr auto MisplacedDepreciation = R"(
+select format('The depreciation journal of %s in period %s charges cost centers %s and %s otherwise than the assets '
+              'that stood there when the period ended', EntityID, PeriodID, DeptCCID, LocationCCID)
+from (select h.EntityID, h.PeriodID, l.DeptCCID, l.LocationCCID,
+             case l.DC when 'D' then l.Amount1 else -l.Amount1 end as charged, 0 as depreciated
+      from dba.GLTRHdr h join dba.GLTRDtl l using (JournalNo)
+      where h.Remarks = '*FA-Depreciation' and l.Account = 'FA_DeprExpense'
+      union all
+      select i.EntityID, b.PeriodID, d.CCID, l.CCID, 0, b.Depr1
+      from dba.FA_Balance b join dba.FA_Item i using (FA_ID) cross join lateral (
+          select (array_agg(OldFADept order by ApprovalOrder) filter (where XferDept_ = 1))[1] as DeptID,
+                 (array_agg(OldFALoc order by ApprovalOrder) filter (where XferLoc_ = 1))[1] as LocationID
+          from dba.FA_TransDtl line join dba.FA_Trans t using (SiteID, Sys)
+          where line.FA_ID = b.FA_ID and t.PeriodID > b.PeriodID and t.Approved = 1) later
+      join dba.FA_Department d on d.DeptID = coalesce(later.DeptID, i.DeptID)
+      join dba.FA_Location l on l.LocationID = coalesce(later.LocationID, i.LocationID)
+      where b.Depr1 <> 0) charges
+where (EntityID, PeriodID) in (select EntityID, PeriodID from dba.GLTRHdr where Remarks = '*FA-Depreciation')
+group by EntityID, PeriodID, DeptCCID, LocationCCID having sum(charged) <> sum(depreciated)
+)";
+
 constexpr auto PeriodRows = R"(
 select line from (
               select PeriodID, 'balance ' || b::text from dba.FA_Balance b
@@ -124,6 +146,10 @@ std::vector<std::string> auditBooks(sql::Connection& connection) {
     // Without statistics the query looks costly enough to be compiled, which takes seconds.
     connection.execute("set jit = off");
     return linesOf(connection.execute(Audit));
+}
+
+std::vector<std::string> misplacedDepreciation(sql::Connection& connection) {
+    return linesOf(connection.execute(MisplacedDepreciation));
 }
 
 std::vector<std::string> snapshotOfBooks(sql::Connection& connection) {

@@ -41,6 +41,20 @@ bool SqlPassThrough(const std::string& statement, const OnError& onError) {
     return SqlPassThrough(unread, statement, onError);
 }
 
+bool SqlPassThrough(wemba::FileManager& record, const std::string& rows, const OnError& onError) {
+    record.Clear();
+    try {
+        const sql::Result answer = sql::run(fmt::format("select {} from {} as {} limit 1",
+                                                        record.Expressions(record.AllFields()), rows, record.Alias()));
+        if (!answer.empty())
+            record.Load(answer, 0);
+        return true;
+    } catch (const sql::Error& error) {
+        Report(sql::explain(error), onError);
+        return false;
+    }
+}
+
 Answer Probe(const std::string& query, const OnError& onError) {
     if (!SqlPassThrough(DUM.ResultLong, query, onError))
         return Answer::Failed;

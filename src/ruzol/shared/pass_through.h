@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sql/literal.h"
-#include "wemba/wemba.h"
+#include "wemba/file_manager.h"
 
 namespace kestrova::ruzol {
 
@@ -33,6 +33,9 @@ extern thread_local DUMMYTOTALS DUM;
 bool SqlPassThrough(runtime::Variable& result, const std::string& query, const OnError& onError);
 /// The same for a statement without a result.
 bool SqlPassThrough(const std::string& statement, const OnError& onError);
+/// Reads the first row of `rows`, such as a call of a function that gives rows of the record's table, into the record
+/// buffer. No row leaves it blank.
+bool SqlPassThrough(wemba::FileManager& record, const std::string& rows, const OnError& onError);
 
 enum class Answer { No, Yes, Failed };
 

@@ -27,18 +27,18 @@ private:
     bool MayApproveInTurn() override { return HasTakenEffect() || AssetHoldsQuantity(OnError::Stop()); }
 };
 
-/// A disposal is approved on the book value of the whole asset, however much of it goes.
-void DisposalBookValue() {
-    if (ApprovalLock() || !FAB.Fetch(FAT.FA_ID, GLO.CURRENTPERIOD))
-        return;
-    const auto net = [](Decimal begin, Decimal accumulated, Decimal added, Decimal debited, Decimal credited,
-                        Decimal depreciated) { return begin - accumulated + added + debited - credited - depreciated; };
-    FAT.NetAmt1 = net(FAB.BeginValue1, FAB.AccDepr1, FAB.Addition1, FAB.AdjDB1, FAB.AdjCR1, FAB.Depr1);
-    FAT.NetAmt2 = net(FAB.BeginValue2, FAB.AccDepr2, FAB.Addition2, FAB.AdjDB2, FAB.AdjCR2, FAB.Depr2);
-    FAT.NetAmt1Tax =
-        net(FAB.BeginValueTax1, FAB.AccDeprTax1, FAB.AdditionTax1, FAB.AdjDBTax1, FAB.AdjCRTax1, FAB.DeprTax1);
-    FAT.NetAmt2Tax =
-        net(FAB.BeginValueTax2, FAB.AccDeprTax2, FAB.AdditionTax2, FAB.AdjDBTax2, FAB.AdjCRTax2, FAB.DeprTax2);
+/// A disposal is approved on the book value of the whole asset, however much of it goes: the one that the database
+/// gives it in this period, whether the balances have been carried there or not.
+bool DisposalBookValue() {
+    if (ApprovalLock())
+        return true;
+    if (!SqlPassThrough(VFA, sql::format("DBA.FA_AssetBalance({}, {})", FAT.FA_ID, GLO.CURRENTPERIOD), OnError::Box()))
+        return false;
+    FAT.NetAmt1 = VFA.NetBookValue1;
+    FAT.NetAmt2 = VFA.NetBookValue2;
+    FAT.NetAmt1Tax = VFA.NetBookValueTax1;
+    FAT.NetAmt2Tax = VFA.NetBookValueTax2;
+    return true;
 }
 
 class DisposalForm : public AssetTransactionForm {
@@ -48,10 +48,7 @@ public:
         LockWhenApproved({w.quantity});
         AddLookup(w.assetLookup, FAI.FA_ID, [this] { PickAsset(); });
         OnEdited(w.asset, [this] { return TakeAsset(); });
-        OnAccepted(w.asset, [this] {
-            DisposalBookValue();
-            return ProceedIf(RebuildApprovers());
-        });
+        OnAccepted(w.asset, [this] { return ProceedIf(DisposalBookValue() && RebuildApprovers()); });
     }
 
 private:

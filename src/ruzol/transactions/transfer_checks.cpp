@@ -60,11 +60,10 @@ bool LocationIsOfOtherSite() {
 }
 
 std::optional<Decimal> TransferBookValue() {
-    const std::string sum = sql::format(
-        "select sum(fb.BeginValue1 - fb.AccDepr1 + fb.Addition1 + fb.AdjDB1 - fb.AdjCR1 - fb.Depr1)"
-        " from DBA.FA_TransDtl as fd join DBA.FA_Balance as fb on (fb.FA_ID = fd.FA_ID and fb.PeriodID = {})"
-        " where fd.SiteID = {} and fd.Sys={}",
-        GLO.CURRENTPERIOD, FAT.SiteID, FAT.Sys);
+    const std::string sum =
+        sql::format("select sum(fb.NetBookValue1) from DBA.FA_TransDtl as fd, DBA.FA_AssetBalance(fd.FA_ID, {}) as fb"
+                    " where fd.SiteID = {} and fd.Sys = {}",
+                    GLO.CURRENTPERIOD, FAT.SiteID, FAT.Sys);
     if (!SqlPassThrough(DUM.ResultDecimal, sum, OnError::Box()))
         return std::nullopt;
     return DUM.ResultDecimal.get();

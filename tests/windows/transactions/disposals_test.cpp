@@ -133,5 +133,37 @@ TEST_F(Disposals, FollowAChangedAssetWithNewApproversAtOnce) {
     EXPECT_EQ(user.answer().text, "The record refers to something that is not among the asset items.");
 }
 
+/// MCH0001 has depreciated since it was bought. Its balances have been carried into this month, period 2, and not yet
+/// into the next, which a user may already enter while this one is open.
+TEST_F(Disposals, ShowAndStoreTheBookValueOfTheAssetInTheirPeriod) {
+    const std::vector<std::string> bookValue{"137,690.0000", "110,152.0000", "123,171.0500", "96,227.3800"};
+    for (const int period : {2, 3}) {
+        signOn("ANNA");
+        GLO.CURRENTPERIOD = period;
+        user.open(TFADISPOSAL);
+        user.press("?INSERT");
+        user.enter("?FAT:TRDATE",
+                   database.value(fmt::format(
+                       "select to_char(StartDate, 'DD-MM-YYYY') from KVPeriod where PeriodID = {}", period)));
+        user.choose("?FATRTYPE", "Sale or scrapping");
+        user.enter("?FAT:FA_ID", "MCH0001");
+        EXPECT_EQ((std::vector{user.text("?FAT:NETAMT1"), user.text("?FAT:NETAMT2"), user.text("?FAT:NETAMT1TAX"),
+                               user.text("?FAT:NETAMT2TAX")}),
+                  bookValue)
+            << period;
+        enterAmount("USD", "90000");
+        user.press("?OK");
+        EXPECT_EQ(newest("PeriodID, trim_scale(NetAmt1), trim_scale(NetAmt2), trim_scale(NetAmt1Tax), "
+                         "trim_scale(NetAmt2Tax)"),
+                  fmt::format("{}|137690|110152|123171.05|96227.38", period));
+        // The rule for 100,000 and more: ANNA, and after her ADMIN.
+        EXPECT_EQ(database.rows("select ApproverID from FA_TransApproval where Sys = (select max(Sys) from FA_Trans)"
+                                " order by ApproverNo"),
+                  (std::vector<std::string>{"ANNA", "ADMIN"}))
+            << period;
+        user.key(Key::Escape);
+    }
+}
+
 } // namespace
 } // namespace kestrova::test

@@ -110,6 +110,33 @@ TEST_F(Transfers, CannotBeUnapprovedOnceAnAssetHasMovedOn) {
     EXPECT_EQ(placeOf("FUR0001"), "FIN|HQ-2|E01");
 }
 
+/// Depreciation is charged to where each asset stood when its month ended.
+TEST_F(Transfers, AreNeitherApprovedNorUnapprovedOverDepreciation) {
+    const std::string number = newest("TrNo");
+    const auto depreciateFUR0001 = [&](int amount) {
+        force(fmt::format("update FA_Balance set Depr1 = {} where FA_ID = 'FUR0001' and PeriodID = 2", amount));
+    };
+    openList(TFATRANSFER, number);
+    depreciateFUR0001(1);
+    user.press("?APPROVE");
+    EXPECT_EQ(user.answer(),
+              (Box{"Asset FUR0001 cannot be transferred before its depreciation of period 2 is cancelled.",
+                   "Error in TFATransfer", IconError}));
+    EXPECT_EQ(placeOf("FUR0001"), "ADMIN|HQ-1|E01");
+
+    depreciateFUR0001(0);
+    user.press("?APPROVE");
+    depreciateFUR0001(1);
+    openForm(TFATRANSFER, number);
+    pressApprovalOf("ADMIN");
+    EXPECT_EQ(user.answer(), (Box{"Transfer " + number +
+                                      " cannot be unapproved before the depreciation of period 2 of asset FUR0001 is "
+                                      "cancelled.",
+                                  "Error", IconInfo}));
+    EXPECT_EQ(placeOf("FUR0001"), "FIN|HQ-2|E01");
+    depreciateFUR0001(0);
+}
+
 TEST_F(Transfers, OldAndNewValuesMustExistFitAndDiffer) {
     GLO.FAFILTERFALOCATIONBYSITEID = 1;
     database.execute("insert into FA_TRType (TrType, Description, TransCode, SiteID, EntityID, Numbering, CL, XRType,"
