@@ -3,6 +3,7 @@
 #include "qt/program_test.h"
 #include "ruzol/shared/print_report.h"
 #include "support/scratch_folder.h"
+#include "support/waiting.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -35,7 +36,8 @@ void saveAs(PrintPreview& preview, const std::string& path) {
 std::vector<std::string> pagesOf(const std::string& pdf) {
     QProcess reader;
     reader.start("pdftotext", {"-layout", pdf.c_str(), "-"});
-    reader.waitForFinished(-1);
+    if (!reader.waitForFinished(std::chrono::milliseconds(Patience).count()))
+        giveUp("pdftotext never finished reading " + pdf);
     std::vector<std::string> pages;
     for (const QByteArray& page : reader.readAllStandardOutput().split('\f'))
         if (!page.isEmpty())
