@@ -10,11 +10,11 @@ create_company() {
         -c "alter database $1 set log_min_duration_statement = 0"
 }
 
-build "$root/build/run" window_benchmarks -DCMAKE_BUILD_TYPE=Release >/dev/null
+build "$root/build/bench" window_benchmarks -DCMAKE_BUILD_TYPE=Release >/dev/null
 create_company windows_small 0 1000
 create_company windows_large $((large - large / 10)) $((large / 10))
 
 echo "Windows, $large assets"
-"$root/build/run/bin/window_benchmarks" "$KESTROVA_TEST_SERVER dbname=windows_"{small,large} "$server_folder/log" |
+"$root/build/bench/bin/window_benchmarks" "$KESTROVA_TEST_SERVER dbname=windows_"{small,large} "$server_folder/log" |
     while IFS=$'\t' read -r -a figures; do ratio "  ${figures[0]}" "${figures[@]:1}"; done
 sql postgres -c "drop database windows_small with (force)" -c "drop database windows_large with (force)"

@@ -127,7 +127,7 @@ void ChainView::showFrame(const runtime::Frame& frame) {
              frame.style == runtime::WindowStyle::Bare);
     top()->showFrame(frame);
     if (shown_.back().holder != nullptr)
-        shown_.back().holder->growToFit();
+        shown_.back().holder->fitContents();
 }
 
 void ChainView::open(QWidget* contents, bool bare) {

@@ -4,14 +4,17 @@
 #include "qt/strings.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QStandardPaths>
 
 namespace kestrova::qt {
 namespace {
@@ -50,6 +53,13 @@ QScrollArea* scrollingPages(const DocumentPages& pages) {
     view->setAlignment(Qt::AlignHCenter);
     view->setWidget(new PageColumn(pages));
     return view;
+}
+
+/// Where a report is saved or printed to at first: the user's documents, or the home folder without them, and not the
+/// folder that the program happened to be started in.
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QPushButton* button(const QString& name, const QString& text, const QIcon& icon, std::function<void()> pressed) {
@@ -118,16 +128,22 @@ void PrintPreview::choosePrinter() {
     dialog->chosen.setDocName(pages_.title());
     dialog->setMinMax(1, pages_.count());
     ask(dialog, [this, dialog] { print(dialog->chosen); });
+    // The dialog fills in its file only as it opens, and there from the folder that the program was started in.
+    if (auto* file = dialog->findChild<QLineEdit*>("filename"))
+        file->setText(QDir(documentsFolder()).filePath(fileName()));
 }
 
 void PrintPreview::chooseFile() {
-    const QString name = QString(pages_.title()).replace(QRegularExpression(R"( *[/\\:*?"<>|] *)"), "-");
-    auto* dialog = new QFileDialog(this, "Save as PDF", {}, "PDF files (*.pdf)");
+    auto* dialog = new QFileDialog(this, "Save as PDF", documentsFolder(), "PDF files (*.pdf)");
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix("pdf");
-    dialog->selectFile(name + ".pdf");
+    dialog->selectFile(fileName());
     ask(dialog, [this, dialog] { save(dialog->selectedFiles().value(0)); });
+}
+
+QString PrintPreview::fileName() const {
+    return QString(pages_.title()).replace(QRegularExpression(R"( *[/\\:*?"<>|] *)"), "-") + ".pdf";
 }
 
 void PrintPreview::ask(QDialog* dialog, std::function<void()> accepted) {

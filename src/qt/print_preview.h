@@ -25,6 +25,8 @@ private:
 
     void choosePrinter();
     void chooseFile();
+    /// The title, made fit to name a file.
+    QString fileName() const;
     /// Shows the dialog, and goes on when it is accepted.
     void ask(QDialog* dialog, std::function<void()> accepted);
     void print(QPrinter& printer);

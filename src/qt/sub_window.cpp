@@ -15,23 +15,26 @@ SubWindow::SubWindow(QMdiArea& area, QWidget* contents, const QWidget* below, st
                                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ensurePolished();
 
-    fitted_ = sizeHint();
+    opened_ = sizeHint();
     const QSize forTitle(fontMetrics().horizontalAdvance(windowTitle()) + 6 * Step, 0);
-    QRect place({}, fitted_.expandedTo(forTitle).boundedTo(area.viewport()->size()));
+    QRect place({}, opened_.expandedTo(forTitle).boundedTo(area.viewport()->size()));
     place.moveCenter(below != nullptr ? below->geometry().center() : area.viewport()->rect().center());
     keepOnDesktop(
         place.translated(below != nullptr ? QPoint(0, Step) : QPoint(Step, Step) * (others % 5) - QPoint(0, 2 * Step)));
     show();
 }
 
-void SubWindow::growToFit() {
+void SubWindow::fitContents() {
     if (widget()->layout() != nullptr)
         widget()->layout()->activate();
-    const QSize wanted = sizeHint();
-    const QSize growth = (wanted - fitted_).expandedTo({0, 0});
-    fitted_ = fitted_.expandedTo(wanted);
-    if (!growth.isNull() && !isMaximized())
-        keepOnDesktop({pos(), (size() + growth).boundedTo(mdiArea()->viewport()->size())});
+    // Only what the window grew by for its contents is given back, whatever size the user has made it.
+    const QSize extra = (sizeHint() - opened_).expandedTo({0, 0});
+    if (extra == grown_ || isMaximized())
+        return;
+    const QSize before = size();
+    const QSize wanted = (size() + extra - grown_).expandedTo(minimumSizeHint());
+    keepOnDesktop({pos(), wanted.boundedTo(mdiArea()->viewport()->size())});
+    grown_ += size() - before;
 }
 
 void SubWindow::keepOnDesktop(QRect place) {

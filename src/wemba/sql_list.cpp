@@ -23,13 +23,9 @@ void QBRSQL1::SetGlobalFilter(std::string filter) {
 
 void QBRSQL1::ForceHeaderClick(Variable& field) {
     // The order that a list opens in was not asked for, so asking for it does not reverse it.
-    reader_.descending = list_.contents.sortColumn >= 0 && reader_.sortField == &field && !reader_.descending;
+    reader_.descending = orderAsked_ && reader_.sortField == &field && !reader_.descending;
     reader_.sortField = &field;
-    const auto& columns = list_.columns();
-    const auto shown = std::find_if(columns.begin(), columns.end(),
-                                    [&](const Column& column) { return &column.source.get() == &field; });
-    list_.contents.sortColumn = static_cast<int>(shown - columns.begin());
-    list_.contents.descending = reader_.descending;
+    orderAsked_ = true;
     Show([this] { pages_.ShowFirst(); });
 }
 
@@ -116,7 +112,17 @@ void QBRSQL1::Show(const std::function<void()>& move) {
         manager_.Errors->Throw(error);
     }
     pages_.Describe(list_.contents);
+    DescribeOrder();
     manager_.window.post({Event::NewSelection, &list_});
+}
+
+/// The heading of the column that the list is sorted by shows it from the start; a field that no column shows, none.
+void QBRSQL1::DescribeOrder() {
+    const auto& columns = list_.columns();
+    const auto shown = std::find_if(columns.begin(), columns.end(),
+                                    [this](const Column& column) { return &column.source.get() == reader_.sortField; });
+    list_.contents.sortColumn = shown == columns.end() ? -1 : static_cast<int>(shown - columns.begin());
+    list_.contents.descending = reader_.descending;
 }
 
 Level QBRSQL1::RequireRow() {

@@ -69,6 +69,7 @@ private:
     Level RequireRow();
     void ShowCallersValue();
     void Show(const std::function<void()>& move);
+    void DescribeOrder();
 
     List& list_;
     ListReader reader_;
@@ -82,6 +83,8 @@ private:
     /// What a lookup gives back to its caller when nothing is picked.
     std::vector<RecordImage> callersBuffers_;
     bool open_ = false;
+    /// Whether the order was chosen by a click or the sort button, rather than given at the start.
+    bool orderAsked_ = false;
 };
 
 } // namespace kestrova::wemba

@@ -2,12 +2,24 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace kestrova::test {
+namespace {
+
+std::optional<unsigned> seedOfTheUser() {
+    const char* seed = std::getenv("KESTROVA_SEED");
+    return seed != nullptr ? std::optional(static_cast<unsigned>(std::stoul(seed))) : std::nullopt;
+}
+
+} // namespace
 
 unsigned seedOfThisRun() {
-    const char* seed = std::getenv("KESTROVA_SEED");
-    return seed != nullptr ? static_cast<unsigned>(std::stoul(seed)) : 1;
+    return seedOfTheUser().value_or(1);
+}
+
+unsigned freshSeed() {
+    return seedOfTheUser().value_or(std::random_device()());
 }
 
 bool accepted(sql::Connection& connection, const Text& statements) {

@@ -8,6 +8,8 @@ namespace kestrova::test {
 
 /// KESTROVA_SEED if it is set, so that other runs can be tried and a failed one repeated.
 unsigned seedOfThisRun();
+/// KESTROVA_SEED if it is set, so that a failed run can be repeated; otherwise another seed on every run.
+unsigned freshSeed();
 
 /// Runs the statements and tells whether they were accepted. Any error but a refusal in the database's own words, a
 /// deadlock for instance, fails the test.

@@ -5,7 +5,8 @@
 namespace kestrova::test {
 namespace {
 
-class Workload : public BooksTest {
+/// With a fixed seed, and with a fresh one that lets every run try other work.
+class Workload : public BooksTest, public testing::WithParamInterface<std::optional<unsigned>> {
 protected:
     bool attempt(const Text& statements) { return accepted(database.connection(), statements); }
 
@@ -47,10 +48,12 @@ protected:
     std::map<Text, int> done;
 };
 
-TEST_F(Workload, TwoYearsOfRandomWorkKeepTheInvariants) {
-    SCOPED_TRACE(fmt::format("KESTROVA_SEED={}", seedOfThisRun()));
+TEST_P(Workload, TwoYearsOfRandomWorkKeepTheInvariants) {
+    const unsigned seed = GetParam() ? *GetParam() : freshSeed();
+    fmt::print("KESTROVA_SEED={}\n", seed);
+    SCOPED_TRACE(fmt::format("KESTROVA_SEED={}", seed));
     run("insert into KVPeriod values (27, 2003, 3, '2003-03-01', '2003-03-31')");
-    RandomWork work(database.connection(), seedOfThisRun(), "W");
+    RandomWork work(database.connection(), seed, "W");
 
     for (int period = 1; period <= 24; ++period) {
         const Lines closed = snapshotOfPeriods(database.connection(), period - 1);
@@ -66,10 +69,16 @@ TEST_F(Workload, TwoYearsOfRandomWorkKeepTheInvariants) {
         ASSERT_THAT(auditBooks(database.connection()), testing::IsEmpty());
     }
 
-    // Refusing everything would keep the invariants too.
-    for (const char* kind : {"asset", "approve", "unapprove", "post", "unpost", "depreciate", "undo", "month"})
-        EXPECT_GE(done[kind], 3) << kind;
+    // Refusing everything would keep the invariants too. A fresh seed may by chance try some kind of work seldom.
+    if (GetParam()) {
+        for (const char* kind : {"asset", "approve", "unapprove", "post", "unpost", "depreciate", "undo", "month"})
+            EXPECT_GE(done[kind], 3) << kind;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seed, Workload, testing::Values(1U, std::nullopt), [](const auto& seed) {
+    return seed.param ? std::to_string(*seed.param) : std::string("Fresh");
+});
 
 } // namespace
 } // namespace kestrova::test

@@ -72,6 +72,46 @@ TEST_F(Program, FastTypingLosesNoKeyAndStaysInAFieldThatFailsItsCheck) {
     EXPECT_EQ(text("?DATE2"), "01-03-2026");
 }
 
+TEST_F(Program, AFormGrowsForTheLineOfAFailedCheckAndShrinksWhenItGoes) {
+    signOnAs("ANNA");
+    menu("Period", "Exception Log");
+    const QWidget& window = *front().parentWidget();
+    const QSize opened = window.size();
+    type("31-02-2026\t");
+    ASSERT_TRUE(widget("hint").isVisible());
+    EXPECT_GT(window.height(), opened.height());
+    type("28-02-2026\t");
+    EXPECT_FALSE(widget("hint").isVisible());
+    EXPECT_EQ(window.size(), opened);
+}
+
+TEST_F(Program, ListsShowTheArrowOnTheColumnTheyAreSortedByFromTheStart) {
+    struct Case {
+        QString menu, choice;
+        int column;
+    };
+    signOnAs("ADMIN");
+    for (const auto& [title, choice, column] :
+         {Case{"Register", "Departments", 0}, Case{"Transactions", "Values of Extra Field 2", 1}}) {
+        SCOPED_TRACE(choice.toStdString());
+        menu(title, choice);
+        const QHeaderView& header = *widget<QTableView>("?LIST").horizontalHeader();
+        EXPECT_TRUE(header.isSortIndicatorShown());
+        EXPECT_EQ(header.sortIndicatorSection(), column);
+        EXPECT_EQ(header.sortIndicatorOrder(), Qt::AscendingOrder);
+        type("\x1b");
+    }
+
+    menu("Register", "Departments");
+    const QHeaderView& header = *widget<QTableView>("?LIST").horizontalHeader();
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, {header.sectionViewportPosition(1) + 8, 8});
+        settle();
+        EXPECT_EQ(header.sortIndicatorSection(), 1);
+        EXPECT_EQ(header.sortIndicatorOrder(), order);
+    }
+}
+
 TEST_F(Program, KeysTypedAheadAreNoAnswerToAMessage) {
     signOnAs("ANNA", "wrong\n");
     EXPECT_EQ(dismiss(), "The login or the password is wrong.");

@@ -3,7 +3,9 @@
 #include "qt/program_test.h"
 #include "ruzol/shared/print_report.h"
 #include "support/scratch_folder.h"
+#include "support/waiting.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -34,7 +36,8 @@ void saveAs(PrintPreview& preview, const std::string& path) {
 std::vector<std::string> pagesOf(const std::string& pdf) {
     QProcess reader;
     reader.start("pdftotext", {"-layout", pdf.c_str(), "-"});
-    reader.waitForFinished(-1);
+    if (!reader.waitForFinished(std::chrono::milliseconds(Patience).count()))
+        giveUp("pdftotext never finished reading " + pdf);
     std::vector<std::string> pages;
     for (const QByteArray& page : reader.readAllStandardOutput().split('\f'))
         if (!page.isEmpty())
@@ -195,6 +198,49 @@ TEST(Preview, CountsAsPrintedOnlyWhenThePagesHaveGoneOut) {
     printTo(folder.path / "a.pdf", QDialog::Accepted);
     EXPECT_TRUE(preview.printed());
     EXPECT_THAT(pagesOf(folder.path / "a.pdf"), ElementsAre("Text Title Page 1 of 1"));
+}
+
+/// A user whose home is a folder of the test's, running the program from a folder deep inside it.
+struct ElsewhereAtHome {
+    ElsewhereAtHome() {
+        home.write("started/here/.keep", "");
+        qputenv("HOME", home.path.c_str());
+        qputenv("XDG_CONFIG_HOME", (home.path / ".config").c_str());
+        QDir::setCurrent((home.path / "started/here").c_str());
+    }
+    ~ElsewhereAtHome() {
+        QDir::setCurrent(startedIn);
+        qputenv("HOME", formerHome);
+        formerConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", formerConfig);
+    }
+
+    const ScratchFolder home;
+    const QString startedIn = QDir::currentPath();
+    const QByteArray formerHome = qgetenv("HOME");
+    const QByteArray formerConfig = qgetenv("XDG_CONFIG_HOME");
+};
+
+TEST(Preview, ProposesToSaveAndPrintIntoTheDocumentsOrElseTheHomeFolder) {
+    const ElsewhereAtHome user;
+    PrintPreview preview({"Asset: Register", "Text"});
+    const auto proposals = [&] {
+        press(preview, "?SAVE");
+        auto* files = preview.findChild<QFileDialog*>();
+        const QString saved = files->selectedFiles().value(0);
+        files->reject();
+        press(preview, "?PRINT");
+        auto* printers = preview.findChild<QPrintDialog*>();
+        const QString printed = printers->findChild<QLineEdit*>("filename")->text();
+        printers->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::vector{saved.toStdString(), printed.toStdString()};
+    };
+
+    const std::string atHome = user.home.path / "Asset-Register.pdf";
+    EXPECT_THAT(proposals(), ElementsAre(atHome, atHome));
+    user.home.write("Documents/.keep", "");
+    const std::string inDocuments = user.home.path / "Documents/Asset-Register.pdf";
+    EXPECT_THAT(proposals(), ElementsAre(inDocuments, inDocuments));
 }
 
 TEST(Preview, WithoutPermissionCanOnlyBeClosed) {

@@ -1,8 +1,10 @@
 #include "qt/program_test.h"
 
 #include "host/installer.h"
+#include "support/waiting.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -35,8 +37,14 @@ ProgramTest::ProgramTest(Contents contents)
 
 void ProgramTest::settle() {
     // A chain that ends sets off the next step on a later turn of the event loop.
-    for (int quietTurns = 0; quietTurns < 3; quietTurns = program.desktop().busy() ? 0 : quietTurns + 1)
+    const QDeadlineTimer patience(Patience);
+    for (int quietTurns = 0; quietTurns < 3; quietTurns = program.desktop().busy() ? 0 : quietTurns + 1) {
+        if (patience.hasExpired())
+            giveUp(fmt::format("The program never settled: {} was still busy after {} seconds.",
+                               program.desktop().activeView() != nullptr ? describeFront() : "the desktop",
+                               Patience.count()));
         QTest::qWait(1);
+    }
 }
 
 void ProgramTest::signOnAs(const std::string& login, const std::string& password) {

@@ -1,5 +1,9 @@
 #include "support/headless_screen.h"
 
+#include "support/waiting.h"
+
+#include <fmt/format.h>
+
 namespace kestrova::test {
 
 HeadlessScreen::HeadlessScreen(std::function<void()> procedure)
@@ -19,6 +23,9 @@ HeadlessScreen::~HeadlessScreen() {
 
 void HeadlessScreen::send(runtime::Input input) {
     input.window = frames.empty() ? 0 : frames.back().window;
+    lastInput_ = "the input to the window \"" + (frames.empty() ? "" : frames.back().title) + '"';
+    if (!frames.empty() && input.control >= 0 && input.control < static_cast<int>(frames.back().controls.size()))
+        lastInput_ += " at " + frames.back().controls[input.control].name;
     shownMeanwhile.clear();
     if (input.kind == runtime::Input::Kind::Answer) {
         document.reset();
@@ -31,7 +38,9 @@ void HeadlessScreen::send(runtime::Input input) {
 
 void HeadlessScreen::wait() {
     std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] { return finished || taken_ == sent_; });
+    if (!settled_.wait_for(lock, Patience, [this] { return finished || taken_ == sent_; }))
+        giveUp(fmt::format("Within {} seconds of {}, the procedure neither ended nor waited for input again.",
+                           Patience.count(), lastInput_));
 }
 
 void HeadlessScreen::show(runtime::Frame frame) {

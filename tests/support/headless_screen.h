@@ -15,7 +15,7 @@ public:
     explicit HeadlessScreen(std::function<void()> procedure);
     ~HeadlessScreen() override;
 
-    /// Returns when the input has been dealt with.
+    /// Returns when the input has been dealt with. A procedure that takes longer than Patience fails the test.
     void send(runtime::Input input);
 
     /// The open windows, the one on top last.
@@ -39,6 +39,8 @@ private:
     std::mutex mutex_;
     std::condition_variable settled_;
     unsigned sent_ = 0;
+    /// Where the procedure was last sent input, for a test that waits for it in vain.
+    std::string lastInput_ = "its start";
     std::optional<unsigned> taken_;
     runtime::Chain chain_{*this};
     std::thread thread_;

@@ -3,6 +3,7 @@
 #include "host/private_database.h"
 #include "support/audit.h"
 #include "support/scratch_folder.h"
+#include "support/waiting.h"
 #include "support/window_test.h"
 
 #include <sys/prctl.h>
@@ -16,9 +17,9 @@ namespace {
 
 using host::PrivateDatabase;
 
-void waitUntil(sql::Connection& connection, const std::string& query) {
-    while (connection.execute(query).empty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+/// Until the query gives a row; `whatNeverCame` says what that row would have meant.
+void waitUntil(sql::Connection& connection, const std::string& query, const std::string& whatNeverCame) {
+    waitFor([&] { return !connection.execute(query).empty(); }, whatNeverCame);
 }
 
 void beginAddition(User& user) {
@@ -40,7 +41,8 @@ TEST_F(Fault, ProgramKilledWithANewTransactionOpenLeavesNothing) {
     const auto before = snapshotOfBooks(database.connection());
     EXPECT_EXIT((beginAddition(user), raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(drafts(), "1");
-    waitUntil(database.connection(), "select from orphan_drafts");
+    waitUntil(database.connection(), "select from orphan_drafts",
+              "The draft of the killed program never counted as left behind");
 
     user.open(TFA_ADDITION);
     EXPECT_EQ(snapshotOfBooks(database.connection()), before);
@@ -80,6 +82,13 @@ struct PrivateServer : testing::Test {
         UseDatabase(server->target());
     }
 
+    /// The message box that is open, or else the window in front.
+    std::string lastWords() const {
+        if (user.finished())
+            return "its end";
+        return user.boxIsOpen() ? "the message \"" + user.text("?MESSAGE") + '"' : "the window \"" + user.title() + '"';
+    }
+
     bool serverRuns() const { return std::filesystem::exists(folder.path / "data/postmaster.pid"); }
 
     void killServer() {
@@ -102,12 +111,25 @@ struct PrivateServer : testing::Test {
                                 table + " execute function hang()");
         const auto before = snapshotOfBooks(*observer);
         auto running = std::async(std::launch::async, run);
-        waitUntil(*observer, "select from pg_stat_activity where wait_event = 'PgSleep'");
+        waitFor(
+            [&] {
+                if (running.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                    throw std::runtime_error(
+                        fmt::format("The window ended without writing to {}, at {}", table, lastWords()));
+                return !observer->execute("select from pg_stat_activity where wait_event = 'PgSleep'").empty();
+            },
+            "The window never wrote to " + table);
         killServer();
+        if (running.wait_for(Patience) != std::future_status::ready)
+            giveUp(
+                fmt::format("The window never noticed that its server had gone, within {} seconds.", Patience.count()));
         running.get();
         EXPECT_THAT(user.answer().text, HasSubstr("connection to the database was lost"));
-        while (user.boxIsOpen())
+        for (int boxes = 0; user.boxIsOpen(); ++boxes) {
+            if (boxes == 10)
+                throw std::runtime_error("The message boxes after the lost connection never came to an end.");
             EXPECT_NE(user.answer().icon, IconInfo) << "a success is reported";
+        }
 
         start();
         observer->execute("drop trigger hang on " + table);
@@ -117,6 +139,15 @@ struct PrivateServer : testing::Test {
     }
 
     ScratchFolder folder;
+    /// The folder and its server would otherwise stay behind, since giving up runs no destructor.
+    const BeforeGivingUp removeServer{[this] {
+        pid_t postmaster = 0;
+        std::ifstream(folder.path / "data/postmaster.pid") >> postmaster;
+        if (postmaster > 0 && kill(postmaster, SIGQUIT) == 0)
+            waitpid(postmaster, nullptr, 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.path, ignored);
+    }};
     std::unique_ptr<PrivateDatabase> server;
     std::optional<sql::Connection> observer;
     User user;

@@ -67,21 +67,24 @@ struct EveryEntry : HostileUser {
 
     int mainWindow() const { return user.screen().frames.front().window; }
 
-    void backOut() {
-        if (!answerDialog(true))
-            user.key(Key::Escape);
+    /// Answers what is open, or presses Escape, as long as the condition holds; a window that never goes fails.
+    void backOutWhile(const std::function<bool()>& condition) {
+        for (int tries = 0; condition(); ++tries) {
+            if (tries == 50)
+                throw std::runtime_error("The window \"" + user.title() + "\" never went, though answered and escaped");
+            if (!answerDialog(true))
+                user.key(Key::Escape);
+        }
     }
 
     /// Types the text into the entry, and has the window's default button act on whatever became of it.
     void attack(const std::string& entry, const std::string& text) {
         const int window = mainWindow();
         user.enter(entry, text);
-        while (mainWindow() == window && user.frame().window != window)
-            backOut();
+        backOutWhile([&] { return mainWindow() == window && user.frame().window != window; });
         if (user.frame().hint.empty() && user.frame().controls.at(user.frame().focus).kind != ControlKind::Button)
             user.key(Key::Enter);
-        while (mainWindow() == window)
-            backOut();
+        backOutWhile([&] { return mainWindow() == window; });
     }
 
     bool takesText(const std::string& name) const {
