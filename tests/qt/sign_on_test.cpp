@@ -16,6 +16,10 @@ struct PeriodCase {
     const char* shown;
 };
 
+std::ostream& operator<<(std::ostream& out, const PeriodCase& periods) {
+    return out << '"' << periods.periods << '"';
+}
+
 struct ProposedPeriod : ProgramTest, testing::WithParamInterface<PeriodCase> {
     ProposedPeriod()
         : ProgramTest(Contents::Suite, [this] {
