@@ -60,6 +60,12 @@ TEST_F(NewCompany, SetUpWhileTheSignOnIsOpenAppearsInIt) {
     EXPECT_EQ(title(), "Sign On") << "the lists are to be seen before signing on with them";
     click("?OK");
     EXPECT_THAT(context(program), HasSubstr("Entity: MFG"));
+
+    database.execute("insert into KVEntity (EntityID, Description) values ('NEW', 'Added since')");
+    menu("File", "Sign On...");
+    choose("?ENTITY", "NEW");
+    click("?OK");
+    EXPECT_THAT(context(program), HasSubstr("Entity: NEW"));
 }
 
 struct WrongPasswords : ProgramTest {
