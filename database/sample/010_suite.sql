@@ -17,8 +17,9 @@ INSERT INTO dba.KVCountry (CountryID, Name_) VALUES
   ('DE', 'Germany'), ('GB', 'United Kingdom'), ('US', 'United States');
 INSERT INTO dba.INUnit (UnitID, Description) VALUES ('LOT', 'Lot'), ('PCS', 'Pieces'), ('SET', 'Set');
 
--- Users, without passwords until somebody sets them. Level 3 is a supervisor. The first supervisor, whom
--- the program has asked for already, stays as entered.
+-- Users, without passwords. On a shared server each of them chooses one at the first sign-on, and cannot
+-- sign on before; the private sample company keeps them without, since only its owner's account can reach it.
+-- Level 3 is a supervisor. The first supervisor, whom the program has asked for already, stays as entered.
 INSERT INTO sec.users (login, firstname, surname, level, siteid1, siteid2, entity1, entity2, allrights) VALUES
   ('ADMIN', 'Morgan', 'Hale',   3, '0', 'zzzzzzzzzz', '0', 'zzzzzzzzzz', 1),
   ('ANNA',  'Anna',   'Novak',  1, '0', 'zzzzzzzzzz', '0', 'zzzzzzzzzz', 1),

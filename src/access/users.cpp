@@ -56,6 +56,22 @@ void startSodium() {
         throw std::runtime_error("Passwords cannot be checked on this computer.");
 }
 
+bool passwordFits(const std::string& login, const std::string& password) {
+    const std::string hash = execute("select passwordhash from {0}.users where login = $1", {login}).first();
+    startSodium();
+    return hash.empty() ? password.empty()
+                        : crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string hashOf(const std::string& password) {
+    startSodium();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("There is not enough memory to store the password.");
+    return hash.data();
+}
+
 } // namespace
 
 std::string User::name() const {
@@ -77,13 +93,17 @@ std::optional<User> findUser(const std::string& login) {
 
 std::optional<User> authenticate(const std::string& login, const std::string& password) {
     auto user = findUser(login);
-    if (!user || user->userGroup == -1)
-        return std::nullopt;
-    const std::string hash = execute("select passwordhash from {0}.users where login = $1", {user->login}).first();
-    startSodium();
-    const bool right =
-        hash.empty() ? password.empty() : crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    const bool right = user && user->userGroup != -1 && passwordFits(user->login, password);
+    execute(right ? "call {0}.record_sign_on($1)" : "call {0}.record_failed_sign_on($1)", {login});
     return right ? user : std::nullopt;
+}
+
+int secondsBeforeNextTry(const std::string& login) {
+    return std::stoi(execute("select {0}.sign_on_wait($1)", {login}).first());
+}
+
+bool hasPassword(const std::string& login) {
+    return !execute("select passwordhash from {0}.users where login = $1", {login}).first().empty();
 }
 
 void addUser(const User& user) {
@@ -98,12 +118,13 @@ void changeUser(const User& user) {
 }
 
 void setPassword(const std::string& login, const std::string& password) {
-    startSodium();
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw std::runtime_error("There is not enough memory to store the password.");
-    execute("update {0}.users set passwordhash = $2 where login = $1", {login, hash.data()});
+    execute("update {0}.users set passwordhash = $2 where login = $1", {login, hashOf(password)});
+}
+
+bool setFirstPassword(const std::string& login, const std::string& password) {
+    return !execute("update {0}.users set passwordhash = $2 where login = $1 and passwordhash is null returning login",
+                    {login, hashOf(password)})
+                .empty();
 }
 
 std::uint32_t rightsOf(const std::string& login, const std::string& accessKey) {

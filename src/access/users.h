@@ -33,13 +33,19 @@ void setSchema(const std::string& schema);
 std::vector<User> allUsers();
 /// Whatever the case of its letters.
 std::optional<User> findUser(const std::string& login);
-/// Nothing for an unknown login or a wrong password. A user without a password signs on with a blank one.
+/// Nothing for an unknown login or a wrong password. A user without a password signs on with a blank one. Each
+/// failure is counted and logged, and a success forgets them.
 std::optional<User> authenticate(const std::string& login, const std::string& password);
+/// After wrong passwords, on any desk, the seconds before the login may try again.
+int secondsBeforeNextTry(const std::string& login);
+bool hasPassword(const std::string& login);
 
 void addUser(const User& user);
 void changeUser(const User& user);
 /// Only its Argon2id hash is stored.
 void setPassword(const std::string& login, const std::string& password);
+/// The same for a user who has none; false when somebody has set one in the meantime.
+bool setFirstPassword(const std::string& login, const std::string& password);
 
 std::uint32_t rightsOf(const std::string& login, const std::string& accessKey);
 void setRights(const std::string& login, const std::string& accessKey, std::uint32_t mask);

@@ -1,6 +1,7 @@
 #include "host/installer.h"
 #include "host/main_window.h"
 #include "host/private_database.h"
+#include "host/sign_on.h"
 #include "ruzol/ruzol.h"
 #include "wemba/globals.h"
 
@@ -71,13 +72,16 @@ void exitOnSignals(QApplication& application) {
 }
 
 int run(const Arguments& arguments) {
+    // Only its owner's account can reach the private one.
+    requirePasswords(arguments.database.has_value());
     std::optional<PrivateDatabase> privateDatabase;
     MainWindow window([&] {
         if (!arguments.database)
             privateDatabase.emplace(PrivateDatabase::defaultFolder());
         const std::string target = arguments.database ? *arguments.database : privateDatabase->target();
         install(target, arguments.company.value_or(arguments.database ? Company::AsItIs : Company::SampleIfNone));
-        wemba::UseDatabase(target);
+        wemba::UseDatabase(target,
+                           privateDatabase ? sql::Connection::Revive([&] { privateDatabase->startAgain(); }) : nullptr);
     });
     window.show();
     QApplication::exec();

@@ -5,6 +5,7 @@
 #include "qt/images.h"
 #include "qt/strings.h"
 #include "ruzol/ruzol.h"
+#include "sql/connection.h"
 #include "wemba/globals.h"
 #include "wemba/services.h"
 
@@ -75,7 +76,15 @@ void MainWindow::addMenus() {
                 menu->addSeparator();
             else
                 choices_.push_back(menu->addAction(choice.text, [this, choice] {
-                    desktop_->start(choice.procedure, [this] { desktop_->refreshLists(); });
+                    desktop_->start(
+                        [this, choice] {
+                            choice.procedure();
+                            readPeriodState();
+                        },
+                        [this] {
+                            showContext();
+                            desktop_->refreshLists();
+                        });
                 }));
         }
     }
@@ -118,16 +127,32 @@ void MainWindow::startUp(std::function<void()> openDatabase) {
 void MainWindow::askForSignOn() {
     const auto done = std::make_shared<bool>(false);
     signedOn_ = false;
-    desktop_->start([done] { *done = signOn(); },
-                    [this, done] {
-                        // Cancelling a change of the sign-on leaves the one before in force.
-                        signedOn_ = *done || !context_->text().isEmpty();
-                        if (!signedOn_)
-                            return end();
-                        context_->setText(qt::toQt(fmt::format("Login: {}     Entity: {}     Site: {}     Period: {}  ",
-                                                               GLO.CURRENTLOGIN, GLO.CURRENTENTITYID, GLO.CURRENTSITEID,
-                                                               GLO.CURRENTPERIOD)));
-                    });
+    desktop_->start(
+        [this, done] {
+            *done = signOn();
+            readPeriodState();
+        },
+        [this, done] {
+            // Cancelling a change of the sign-on leaves the one before in force.
+            signedOn_ = *done || !context_->text().isEmpty();
+            if (!signedOn_)
+                return end();
+            showContext();
+        });
+}
+
+void MainWindow::readPeriodState() {
+    try {
+        periodClosed_ = signedOnToClosedPeriod();
+    } catch (const sql::Error&) {
+        // The next statement tells what has happened to the database.
+    }
+}
+
+void MainWindow::showContext() {
+    context_->setText(qt::toQt(fmt::format("Login: {}     Entity: {}     Site: {}     Period: {}{}  ", GLO.CURRENTLOGIN,
+                                           GLO.CURRENTENTITYID, GLO.CURRENTSITEID, GLO.CURRENTPERIOD,
+                                           periodClosed_ ? "  (closed)" : "")));
 }
 
 void MainWindow::showState() {

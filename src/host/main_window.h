@@ -23,6 +23,9 @@ private:
     void addToolbar();
     void startUp(std::function<void()> openDatabase);
     void askForSignOn();
+    /// On the procedure's own thread, as it ends: the period may have been closed or reopened.
+    void readPeriodState();
+    void showContext();
     void showState();
     void closeEvent(QCloseEvent* event) override;
     void end();
@@ -33,6 +36,7 @@ private:
     std::vector<QAction*> choices_;
     std::map<runtime::Command, QAction*> tools_;
     std::atomic<bool> opened_ = false;
+    std::atomic<bool> periodClosed_ = false;
     bool signedOn_ = false;
     bool ended_ = false;
 };

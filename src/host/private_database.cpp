@@ -50,6 +50,19 @@ fs::path madePrivate(const fs::path& folder) {
     return fs::absolute(folder);
 }
 
+/// As a string of postgresql.conf that holds a list with one folder in it, whatever its name.
+QString configuredFolder(QString folder) {
+    folder = '"' + folder.replace('"', "\"\"") + '"';
+    return '\'' + folder.replace('\\', "\\\\").replace('\'', "''").replace('\n', "\\n") + '\'';
+}
+
+void rewrite(const QString& file, const QString& text) {
+    // In place, so that the file keeps its owner.
+    QFile out(file);
+    if (!out.open(QFile::ReadWrite) || !out.resize(0) || out.write(text.toUtf8()) != text.toUtf8().size())
+        throw std::runtime_error(fmt::format("{} cannot be written.", file.toStdString()));
+}
+
 } // namespace
 
 PrivateDatabase::FileLock::FileLock(const fs::path& file)
@@ -110,10 +123,41 @@ void PrivateDatabase::create() const {
     fs::rename(folder_ / "data.new", folder_ / "data");
 }
 
+void PrivateDatabase::startAgain() {
+    const std::scoped_lock lock(starting_);
+    const FileLock turn(folder_ / "turn.lock");
+    turn.take(LOCK_EX);
+    try {
+        // Fewer tries than at the program's start, since the user waits for the statement; the next one tries again.
+        start(4);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("The private database has stopped, and it does not start again. The reason is in|" +
+                                 path("server.log").toStdString());
+    }
+}
+
+/// initdb's own configuration also listens on localhost and trusts everybody there, so that the folder, started by
+/// hand for a backup, would be open to every local user. However it is started, it keeps to its socket.
+void PrivateDatabase::lockDown() const {
+    constexpr const char* Mark = "# Kept by the program, whatever is set above:";
+    rewrite(path("data/pg_hba.conf"), "# Only through the socket, in a folder that only its owner can enter.\n"
+                                      "local all all trust\n");
+    QFile settings(path("data/postgresql.conf"));
+    if (!settings.open(QFile::ReadOnly))
+        throw std::runtime_error(fmt::format("{} cannot be read.", settings.fileName().toStdString()));
+    QString before = QString::fromUtf8(settings.readAll());
+    settings.close();
+    before.truncate(before.indexOf(Mark) < 0 ? before.size() : before.indexOf(Mark));
+    if (!before.isEmpty() && !before.endsWith('\n'))
+        before += '\n';
+    rewrite(settings.fileName(), before + Mark + "\nlisten_addresses = ''\nport = 5432\nunix_socket_directories = " +
+                                     configuredFolder(path("")) + "\n");
+}
+
 /// After a crash the server may be running still, or recovering, or waiting for its old processes to end.
-void PrivateDatabase::start() const {
-    constexpr int Attempts = 20;
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
+void PrivateDatabase::start(int attempts) const {
+    lockDown();
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         if (runTool("pg_isready", {"-d", QString::fromStdString(target())}) == 0 ||
             runTool("pg_ctl", {"start", "-w", "-t", "600", "-D", path("data"), "-l", path("server.log"), "-o",
                                R"(-h '' -p 5432 -k "\"$KESTROVA_SOCKETS\"")"}) == 0)

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <mutex>
 
 namespace kestrova::host {
 
@@ -23,6 +24,9 @@ public:
     /// For libpq.
     std::string target() const;
 
+    /// After the server has stopped while the program runs. Throws std::runtime_error with a message for the user.
+    void startAgain();
+
 private:
     /// The system lets go of it however the program ends.
     class FileLock {
@@ -39,7 +43,8 @@ private:
     };
 
     void create() const;
-    void start() const;
+    void start(int attempts = 20) const;
+    void lockDown() const;
     /// Runs one of PostgreSQL's programs and gives its exit code.
     int runTool(const QString& tool, const QStringList& arguments, QString* output = nullptr) const;
     QString path(const char* name) const;
@@ -47,6 +52,8 @@ private:
     std::filesystem::path folder_;
     /// Held, shared, by every copy that uses the server.
     FileLock users_;
+    /// Between the threads that find the server gone at the same time.
+    std::mutex starting_;
 };
 
 } // namespace kestrova::host

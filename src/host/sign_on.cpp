@@ -1,9 +1,13 @@
 #include "host/sign_on.h"
 
+#include "access/password_form.h"
 #include "access/user_form.h"
+#include "sql/session.h"
 #include "wemba/tables.h"
 #include "wemba/user_settings.h"
 #include "wemba/window_manager.h"
+
+#include <atomic>
 
 namespace kestrova::host {
 namespace {
@@ -39,10 +43,16 @@ void offer(Drop& drop, FileManager& table, const Value& before, const std::funct
         drop.variable().assign(offered.front().value);
 }
 
-int periodOfToday() {
-    KVP.Year = Date::today().year();
-    KVP.Month = Date::today().month();
-    return KVP.FetchBy({KVP.Year, KVP.Month}) ? KVP.PeriodID.get() : 0;
+std::atomic<bool> passwordsRequired = false;
+
+/// The earliest that is still open, so that a closed month is not offered for work; else today's.
+int proposedPeriod() {
+    return std::stoi(sql::session()
+                         .execute("select coalesce((select min(PeriodID) from dba.KVPeriod"
+                                  "                 where FA_Status = 0 and StartDate <= current_date),"
+                                  " (select PeriodID from dba.KVPeriod"
+                                  "  where current_date between StartDate and EndDate), 0)")
+                         .first());
 }
 
 class SignOn : public WindowManager {
@@ -56,31 +66,48 @@ private:
         if (access::allUsers().empty() && !access::askForFirstSupervisor())
             return Level::Stop;
         w.login.value = GLO.CURRENTLOGIN;
+        offerChoices();
+        return Level::Proceed;
+    }
+
+    /// Read at every sign-on, since an administrator may have just set the company up.
+    void offerChoices() {
         offer(w.entity, KVE, GLO.CURRENTENTITYID.value(),
               [] { return fmt::format("{}  {}", KVE.EntityID, KVE.Description); });
         offer(w.site, KVS1, GLO.CURRENTSITEID.value(),
               [] { return fmt::format("{}  {}", KVS1.SiteID, KVS1.Description); });
-        offer(w.period, KVP, GLO.CURRENTPERIOD.blank() ? periodOfToday() : GLO.CURRENTPERIOD.get(), [] {
+        offer(w.period, KVP, GLO.CURRENTPERIOD.blank() ? proposedPeriod() : GLO.CURRENTPERIOD.get(), [] {
             return fmt::format("{}  {}{}", KVP.PeriodID, KVP.StartDate.get().text().substr(0, 7),
                                KVP.FA_Status == 0 ? "" : "  (closed)");
         });
-        return Level::Proceed;
     }
 
-    Level TakeOk() {
+    bool hasChoices() const { return !w.entity.blank() && !w.site.blank() && !w.period.blank(); }
+
+    Level TakeOk() try {
+        if (const int wait = access::secondsBeforeNextTry(w.login.value); wait > 0)
+            return Refuse(fmt::format("After a wrong password, this login waits. Try again in {} second{}.", wait,
+                                      wait == 1 ? "" : "s"),
+                          w.password);
         const auto user = access::authenticate(w.login.value, w.password.value);
         if (!user) {
             w.password.value.clear();
             return Refuse("The login or the password is wrong.", w.login.blank() ? w.login : w.password);
         }
-        if (w.entity.blank() || w.site.blank() || w.period.blank())
+        if (!hasChoices()) {
+            offerChoices();
+            if (hasChoices())
+                return StopAt(w.entity);
             return Refuse(
                 "This database has no entities, sites or periods yet.|The README tells how to set up a company.",
                 w.entity);
+        }
         if (w.entity.value < user->entity1 || w.entity.value > user->entity2)
             return Refuse("This entity is not one of yours.", w.entity);
         if (w.site.value < user->siteId1 || w.site.value > user->siteId2)
             return Refuse("This site is not one of yours.", w.site);
+        if (passwordsRequired && !access::hasPassword(user->login) && !access::askForFirstPassword(*user))
+            return StopAt(w.password);
 
         SetSignOn(*user, w.entity.value, w.site.value, w.period.value);
         // Or the settings of whoever was signed on before would stand in for those that this user never stored.
@@ -88,6 +115,8 @@ private:
         GLO.FAFILTERFALOCATIONBYSITEID.clear();
         LoadUserSettings();
         return Level::End;
+    } catch (const sql::Error& error) {
+        return Refuse(sql::explain(error), w.ok);
     }
 
     Level Refuse(const std::string& reason, Control& control) {
@@ -100,10 +129,22 @@ private:
 
 } // namespace
 
+void requirePasswords(bool required) {
+    passwordsRequired = required;
+}
+
 bool signOn() {
     SignOnWindow w;
     SignOn(w).Run();
     return GlobalResponse == ResponseCompleted;
+}
+
+bool signedOnToClosedPeriod() {
+    const std::string status =
+        sql::session()
+            .execute("select FA_Status from dba.KVPeriod where PeriodID = $1", {GLO.CURRENTPERIOD.value().text()})
+            .first();
+    return !status.empty() && status != "0";
 }
 
 } // namespace kestrova::host

@@ -65,8 +65,8 @@ std::string Result::text(int row, int column) const {
     return text;
 }
 
-Connection::Connection(std::string target, std::string onConnect)
-    : target_(std::move(target)), onConnect_(std::move(onConnect)) {}
+Connection::Connection(std::string target, std::string onConnect, Revive revive)
+    : target_(std::move(target)), onConnect_(std::move(onConnect)), revive_(std::move(revive)) {}
 
 void Connection::logOnAs(std::string user, std::string password) {
     user_ = std::move(user);
@@ -102,11 +102,18 @@ pg_conn* Connection::connected() {
         throw Error(
             "The database cannot be reached: its address is not of the form postgresql://user@server/database.");
 
-    const std::array<const char*, 7> keys{"connect_timeout", "dbname",          "user",
-                                          "password",        "client_encoding", "fallback_application_name"};
-    const std::array<const char*, 7> values{"10",   target_.c_str(), user_.c_str(), password_.c_str(),
-                                            "UTF8", "kestrova"};
-    std::shared_ptr<pg_conn> handle(PQconnectdbParams(keys.data(), values.data(), 1), PQfinish);
+    std::shared_ptr<pg_conn> handle = connect();
+    if (PQstatus(handle.get()) != CONNECTION_OK && !PQconnectionNeedsPassword(handle.get()) && revive_) {
+        try {
+            revive_();
+        } catch (const std::runtime_error& error) {
+            throw Error(error.what());
+        }
+        handle = connect();
+    }
+    if (PQconnectionNeedsPassword(handle.get()))
+        throw Error("The database asks for a password, and the program was given none.|Put it into ~/.pgpass, "
+                    "as host:port:database:user:password. The program never stores it.");
     if (PQstatus(handle.get()) != CONNECTION_OK)
         throw Error("The database cannot be reached: " + lastMessage(handle.get()));
     handle_ = std::move(handle);
@@ -114,6 +121,14 @@ pg_conn* Connection::connected() {
     executeScript(SessionSettings);
     executeScript(onConnect_); // Apart, or its failure would roll the settings back.
     return handle_.get();
+}
+
+std::shared_ptr<pg_conn> Connection::connect() const {
+    const std::array<const char*, 7> keys{"connect_timeout", "dbname",          "user",
+                                          "password",        "client_encoding", "fallback_application_name"};
+    const std::array<const char*, 7> values{"10",   target_.c_str(), user_.c_str(), password_.c_str(),
+                                            "UTF8", "kestrova"};
+    return {PQconnectdbParams(keys.data(), values.data(), 1), PQfinish};
 }
 
 Result Connection::checked(pg_result* answer) {

@@ -2,6 +2,7 @@
 
 #include "runtime/value.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,8 +52,11 @@ using Parameters = std::vector<std::optional<std::string>>;
 /// that finds it lost fails and is never repeated. Every failure throws Error.
 class Connection {
 public:
+    /// Run when the server cannot be reached, before one more try. What it throws is the error of the statement.
+    using Revive = std::function<void()>;
+
     /// `target` is a URI or a list of settings, as libpq takes them. `onConnect` is run on every new connection.
-    explicit Connection(std::string target, std::string onConnect = {});
+    explicit Connection(std::string target, std::string onConnect = {}, Revive revive = {});
 
     const std::string& target() const { return target_; }
     /// For the connections from now on. What is blank is left to the target.
@@ -68,10 +72,12 @@ public:
 
 private:
     pg_conn* connected();
+    std::shared_ptr<pg_conn> connect() const;
     Result checked(pg_result* answer);
 
     std::string target_;
     std::string onConnect_;
+    Revive revive_;
     std::string user_;
     std::string password_;
     std::shared_ptr<pg_conn> handle_;

@@ -12,6 +12,7 @@ namespace {
 std::mutex databaseMutex;
 std::string databaseTarget;
 std::string databaseOnConnect;
+Connection::Revive databaseRevive;
 
 KeyColumns foreignKeyBetween(const std::string& left, const std::string& right) {
     const Result found = session().execute(R"(
@@ -53,17 +54,18 @@ std::string explainConstraint(const Error& error) {
 
 } // namespace
 
-void setDatabase(const std::string& target, const std::string& onConnect) {
+void setDatabase(const std::string& target, const std::string& onConnect, Connection::Revive revive) {
     const std::scoped_lock lock(databaseMutex);
     databaseTarget = target;
     databaseOnConnect = onConnect;
+    databaseRevive = std::move(revive);
 }
 
 Connection& session() {
     thread_local Connection connection("");
     const std::scoped_lock lock(databaseMutex);
     if (connection.target() != databaseTarget)
-        connection = Connection(databaseTarget, databaseOnConnect);
+        connection = Connection(databaseTarget, databaseOnConnect, databaseRevive);
     return connection;
 }
 

@@ -5,7 +5,7 @@
 namespace kestrova::sql {
 
 /// Names the program's database.
-void setDatabase(const std::string& target, const std::string& onConnect = {});
+void setDatabase(const std::string& target, const std::string& onConnect = {}, Connection::Revive revive = {});
 
 /// The calling thread's own connection. It closes when the thread ends.
 Connection& session();

@@ -20,9 +20,9 @@ Globals GLO;
 access::Application AppNumQueue;
 SharedVar<std::string> AppNameDesc{"AppNameDesc", characters(20)};
 
-void UseDatabase(const std::string& target) {
+void UseDatabase(const std::string& target, sql::Connection::Revive revive) {
     GLO.DSN = target;
-    sql::setDatabase(target, "call dba.FA_RemoveOrphanDrafts()");
+    sql::setDatabase(target, "call dba.FA_RemoveOrphanDrafts()", std::move(revive));
 }
 
 void SetSignOn(const access::User& user, const std::string& entity, const std::string& site, int period) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/access.h"
+#include "sql/connection.h"
 #include "wemba/wemba.h"
 
 namespace kestrova::wemba {
@@ -54,7 +55,8 @@ extern access::Application AppNumQueue;
 extern SharedVar<std::string> AppNameDesc;
 
 /// Makes a database the program's. Every new connection to it clears away the drafts of connections that are gone.
-void UseDatabase(const std::string& target);
+/// `revive` is tried when the server cannot be reached.
+void UseDatabase(const std::string& target, sql::Connection::Revive revive = {});
 
 /// Sets the sign-on context, with the company's own values from its configuration.
 void SetSignOn(const access::User& user, const std::string& entity, const std::string& site, int period);

@@ -114,6 +114,7 @@ TEST_F(Program, ListsShowTheArrowOnTheColumnTheyAreSortedByFromTheStart) {
 
 TEST_F(Program, KeysTypedAheadAreNoAnswerToAMessage) {
     signOnAs("ANNA", "wrong\n");
+    letWaitsPass();
     EXPECT_EQ(dismiss(), "The login or the password is wrong.");
     EXPECT_TRUE(program.desktop().activeView() == nullptr) << "the second Enter signs on with the blank password";
 }
@@ -243,6 +244,7 @@ TEST_F(EmptyDatabase, IsInstalledAndAsksForItsFirstSupervisor) {
 
     signOnAs("CHIEF");
     EXPECT_THAT(dismiss(), HasSubstr("password is wrong"));
+    letWaitsPass();
     type("pass word\n");
     EXPECT_THAT(dismiss(), HasSubstr("no entities"));
 }

@@ -70,6 +70,7 @@ TEST_F(FirstMonth, GoesFromANewAssetToAClosedPeriod) {
     menu("Period", "Close Period");
     click("?CLOSE");
     EXPECT_EQ(dismiss(), "Success : Closing Accounting Period 2");
+    EXPECT_THAT(program.findChild<QLabel*>("context")->text().toStdString(), HasSubstr("Period: 2  (closed)"));
 
     menu("Register", "Asset Items");
     enter("?LOCATOR", "IT01");

@@ -1,16 +1,31 @@
 #include "host/installer.h"
 #include "host/private_database.h"
 #include "support/scratch_folder.h"
+#include "support/server_tool.h"
 #include "support/test_database.h"
 
 #include <QFile>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
 
 namespace kestrova::test {
 namespace {
 
 using host::Company;
+
+/// As somebody would for a backup, without the program; stopped however the test ends.
+struct StartedByHand {
+    explicit StartedByHand(const std::string& data)
+        : data(data), started(serverTool("pg_ctl start -w -D " + data + " -l " + data + "/by-hand.log") == 0) {}
+    StartedByHand(const StartedByHand&) = delete;
+    StartedByHand& operator=(const StartedByHand&) = delete;
+    ~StartedByHand() { serverTool("pg_ctl stop -w -m fast -D " + data); }
+
+    std::string data;
+    bool started;
+};
 
 TEST(Installer, PutsTheSampleInOnceAndLeavesTheBooksAloneAfterwards) {
     TestDatabase database(Contents::Nothing);
@@ -78,6 +93,30 @@ TEST(PrivateDatabase, LeavesAFolderWithOtherFilesAlone) {
     const ScratchFolder folder;
     folder.write("letter.txt", "");
     EXPECT_THROW(host::PrivateDatabase{folder.path}, std::runtime_error);
+}
+
+TEST(PrivateDatabase, StartedByHandFromItsFolderListensOnlyOnItsSocket) {
+    for (const bool madeByAnEarlierVersion : {false, true}) {
+        SCOPED_TRACE(madeByAnEarlierVersion ? "made by an earlier version" : "made now");
+        const ScratchFolder folder;
+        const std::string data = folder.path / "data";
+        if (madeByAnEarlierVersion) {
+            if (geteuid() == 0) {
+                ASSERT_EQ(chown(folder.path.c_str(), getpwnam("postgres")->pw_uid, 0), 0);
+            }
+            ASSERT_EQ(serverTool("initdb -U kestrova -A trust -E UTF8 --locale=C.UTF-8 -D " + data), 0);
+        }
+        { const host::PrivateDatabase started(folder.path); }
+
+        const StartedByHand server(data);
+        ASSERT_TRUE(server.started);
+        sql::Connection byHand(fmt::format("host={} user=kestrova dbname=postgres", folder.path.string()));
+        EXPECT_EQ(byHand.execute("show listen_addresses").first(), "");
+        EXPECT_EQ(byHand.execute("select count(*) from pg_hba_file_rules where type <> 'local'").first(), "0");
+        EXPECT_EQ(std::system(
+                      fmt::format("pg_dump -Fc -f {0}.dump -h {0} -U kestrova postgres", folder.path.string()).c_str()),
+                  0);
+    }
 }
 
 } // namespace

@@ -23,16 +23,26 @@ QAction& actionNamed(const QList<QAction*>& actions, const QString& text) {
 
 } // namespace
 
-ProgramTest::ProgramTest(Contents contents)
-    : database(contents), program([this] {
+ProgramTest::ProgramTest(Contents contents) : ProgramTest(contents, [this] { openTestDatabase(); }) {}
+
+ProgramTest::ProgramTest(Contents contents, std::function<void()> openDatabase)
+    : database(contents), program([openDatabase = std::move(openDatabase)] {
           RUZOL_INIT(nullptr, nullptr);
           GLO.CURRENTLOGIN.clear();
-          host::install(database.target(), host::Company::AsItIs);
-          UseDatabase(database.target());
+          openDatabase();
       }) {
     program.show();
     program.activateWindow();
     settle();
+}
+
+void ProgramTest::openTestDatabase() {
+    host::install(database.target(), host::Company::AsItIs);
+    UseDatabase(database.target());
+}
+
+void ProgramTest::letWaitsPass() {
+    database.execute("update sec.sign_on_failures set next_try = now()");
 }
 
 void ProgramTest::settle() {

@@ -10,6 +10,13 @@ namespace kestrova::test {
 class ProgramTest : public testing::Test {
 protected:
     explicit ProgramTest(Contents contents = Contents::Sample);
+    /// With a database of the fixture's own, which `openDatabase` makes the program's behind the splash.
+    ProgramTest(Contents contents, std::function<void()> openDatabase);
+
+    /// What the program does with the test's database as it starts.
+    void openTestDatabase();
+    /// As if the wait after a wrong password were over.
+    void letWaitsPass();
 
     void signOnAs(const std::string& login, const std::string& password = {});
     /// By the texts of the menu and of its choice, without their '&'.

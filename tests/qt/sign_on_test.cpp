@@ -1,0 +1,140 @@
+// The sign-on: the period it proposes, wrong passwords, and the first password on a shared server.
+#include "host/sign_on.h"
+#include "qt/program_test.h"
+
+#include <QFile>
+
+namespace kestrova::test {
+namespace {
+
+std::string context(const host::MainWindow& program) {
+    return program.findChild<QLabel*>("context")->text().toStdString();
+}
+
+struct PeriodCase {
+    const char* periods;
+    const char* shown;
+};
+
+std::ostream& operator<<(std::ostream& out, const PeriodCase& periods) {
+    return out << '"' << periods.periods << '"';
+}
+
+struct ProposedPeriod : ProgramTest, testing::WithParamInterface<PeriodCase> {
+    ProposedPeriod()
+        : ProgramTest(Contents::Suite, [this] {
+              openTestDatabase();
+              database.execute(std::string("set dba.own_writes = on;") + GetParam().periods);
+          }) {}
+};
+
+TEST_P(ProposedPeriod, IsTheEarliestOpenOneUpToToday) {
+    signOnAs("ANNA");
+    EXPECT_THAT(context(program), HasSubstr(GetParam().shown));
+}
+
+// Period 1 is last month, 2 this month, and 3 the next.
+INSTANTIATE_TEST_SUITE_P(
+    Periods, ProposedPeriod,
+    testing::Values(PeriodCase{"", "Period: 1  "},
+                    PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID = 1", "Period: 2  "},
+                    PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID <= 2", "Period: 2  (closed)"}));
+
+struct NewCompany : ProgramTest {
+    NewCompany()
+        : ProgramTest(Contents::Empty, [this] {
+              openTestDatabase();
+              database.execute("insert into sec.users (login, firstname, surname, level, siteid1, siteid2, entity1,"
+                               " entity2, allrights) values ('CHIEF', '', '', 3, '0', 'z', '0', 'z', 1)");
+          }) {}
+};
+
+TEST_F(NewCompany, SetUpWhileTheSignOnIsOpenAppearsInIt) {
+    signOnAs("CHIEF");
+    EXPECT_THAT(dismiss(), HasSubstr("no entities"));
+    QFile suite(":/database/sample/010_suite.sql");
+    ASSERT_TRUE(suite.open(QFile::ReadOnly));
+    database.execute(suite.readAll().toStdString());
+
+    click("?OK");
+    EXPECT_EQ(title(), "Sign On") << "the lists are to be seen before signing on with them";
+    click("?OK");
+    EXPECT_THAT(context(program), HasSubstr("Entity: MFG"));
+
+    database.execute("insert into KVEntity (EntityID, Description) values ('NEW', 'Added since')");
+    menu("File", "Sign On...");
+    choose("?ENTITY", "NEW");
+    click("?OK");
+    EXPECT_THAT(context(program), HasSubstr("Entity: NEW"));
+}
+
+struct WrongPasswords : ProgramTest {
+    WrongPasswords() : ProgramTest(Contents::Suite) {}
+
+    std::string waitAfterFailures(int failures) {
+        database.execute(fmt::format("update sec.sign_on_failures set failures = {}", failures));
+        letWaitsPass();
+        enter("?LOGIN", "anna");
+        type("wrong\n");
+        dismiss();
+        type("\n");
+        return dismiss();
+    }
+};
+
+TEST_F(WrongPasswords, MakeTheNextTryOfTheLoginWaitLongerAndAreLogged) {
+    signOnAs("anna", "guess one");
+    EXPECT_EQ(dismiss(), "The login or the password is wrong.");
+    type("\n");
+    EXPECT_EQ(dismiss(), "After a wrong password, this login waits. Try again in 1 second.");
+    EXPECT_GT(access::secondsBeforeNextTry("Anna"), 0) << "another desk is not slowed";
+    enter("?LOGIN", "BEN");
+    type("\n");
+    EXPECT_THAT(context(program), HasSubstr("Login: BEN")) << "only ANNA waits";
+
+    menu("File", "Sign On...");
+    EXPECT_EQ(waitAfterFailures(1), "After a wrong password, this login waits. Try again in 2 seconds.");
+    EXPECT_EQ(waitAfterFailures(3), "After a wrong password, this login waits. Try again in 8 seconds.");
+    EXPECT_EQ(waitAfterFailures(12), "After a wrong password, this login waits. Try again in 300 seconds.");
+    letWaitsPass();
+    type("\n");
+    EXPECT_THAT(context(program), HasSubstr("Login: ANNA"));
+    EXPECT_EQ(database.value("select count(*) from sec.sign_on_failures"), "0");
+
+    menu("Period", "Exception Log");
+    click("?OKBUTTON");
+    EXPECT_THAT(column(5), testing::AllOf(testing::SizeIs(4), testing::Each("Wrong password for the login anna")));
+    EXPECT_EQ(database.value("select count(*) from KVExceptionLog where EventStr ~ 'wrong|guess'"), "0");
+}
+
+struct SharedServer : ProgramTest {
+    SharedServer() : ProgramTest(Contents::Suite) { host::requirePasswords(true); }
+
+    std::string hashOf(const std::string& login) {
+        return database.value("select passwordhash from sec.users where login = '" + login + "'");
+    }
+};
+
+TEST_F(SharedServer, ALoginWithoutAPasswordChoosesOneBeforeSigningOn) {
+    signOnAs("ANNA");
+    EXPECT_EQ(title(), "New Password");
+    click("?CANCEL");
+    EXPECT_EQ(title(), "Sign On");
+    EXPECT_EQ(hashOf("ANNA"), "");
+
+    type("\n");
+    type("first\tfirts\n");
+    EXPECT_EQ(dismiss(), "The two passwords differ.");
+    enter("?REPEATED", "first");
+    click("?OK");
+    EXPECT_THAT(context(program), HasSubstr("Login: ANNA"));
+    EXPECT_THAT(hashOf("ANNA"), testing::StartsWith("$argon2id$"));
+
+    menu("File", "Sign On...");
+    signOnAs("ANNA");
+    EXPECT_EQ(dismiss(), "The login or the password is wrong.");
+    EXPECT_EQ(hashOf("BEN"), "");
+}
+
+} // namespace
+} // namespace kestrova::test
