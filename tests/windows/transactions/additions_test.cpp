@@ -69,6 +69,14 @@ TEST_F(Additions, GoFromEntryToTheLedgerAndAllTheWayBack) {
                             "Addition O'N-1 of type ADDM deleted by ADMIN"));
 }
 
+TEST_F(Additions, ThatAreVoidCanOnlyBeLookedAt) {
+    const auto before = books();
+    openForm(TFA_ADDITION, "FUR0005");
+    EXPECT_FALSE(user.enabled("?FAT:NETAMT") || user.enabled("?FATRTYPE"));
+    user.press("?OK");
+    EXPECT_EQ(books(), before);
+}
+
 TEST_F(Additions, OfAnOpeningBalanceBringTheirDepreciationAndMayBeApprovedAtOnce) {
     GLO.FAIMMEDIATEAPPROVE = 1;
     openNew(TFA_ADDITION, "Purchase");
