@@ -39,9 +39,8 @@ LANGUAGE sql STABLE AS $$
   SELECT pg_trigger_depth() = 0 AND NOT dba.in_own_writes()
 $$;
 
--- An error rolls the setting back with everything else.
--- Its routine runs as the owner, on behalf of the session's role, which must be one that may write the
--- transactions itself.
+-- Its routine runs as the owner, on behalf of the session's role, which must be one that may change the
+-- transactions itself. An error rolls the setting back with everything else.
 CREATE OR REPLACE PROCEDURE dba.begin_own_writes()
 LANGUAGE plpgsql AS $$
 BEGIN
