@@ -45,9 +45,10 @@ LANGUAGE sql AS $$
                         UPDATE dba.FA_Trans SET Posted = 1 WHERE PeriodID = 3');
 $$;
 
--- The median time to approve and post a disposal in period 3, over assets from all parts of the register.
+-- The median time to approve and post a disposal in period 3, over assets from all parts of the register, with the
+-- program's search path.
 CREATE FUNCTION bench.one_transaction(p_assets integer) RETURNS double precision
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = dba, public AS $$
 DECLARE
   t dba.FA_Trans;
   times double precision[];

@@ -2,12 +2,35 @@
 --
 -- Guards judge the statements that a client sends. They let pass what the database writes itself:
 -- whatever a trigger or a foreign key sets off, and what a routine writes between begin_own_writes
--- and end_own_writes. They protect from mistakes and races, not from the database's owner: a data
--- repair, or a test that needs an impossible state, lifts them by "SET dba.own_writes = on".
+-- and end_own_writes. They protect from mistakes and races, not from the database's owner.
+--
+-- Any role can set dba.own_writes, and read it, so the setting alone proves nothing. The routines that
+-- write the books themselves run as the owner of the books (see 900_own_writes.sql), and only the owner,
+-- a superuser, and the members of kestrova_repair lift the guards with it: a data repair, or a test
+-- that needs an impossible state, says "SET dba.own_writes = on". For anybody else it changes nothing.
+
+-- The role is the cluster's, so it may exist already, from another company's database. An installer
+-- that may not create roles leaves it to an administrator.
+DO $$
+BEGIN
+  IF to_regrole('kestrova_repair') IS NULL THEN
+    CREATE ROLE kestrova_repair NOLOGIN;
+  END IF;
+EXCEPTION WHEN insufficient_privilege THEN
+  RAISE NOTICE 'An administrator may create the role kestrova_repair for repairs of the books.';
+END $$;
+
+-- Asked only once the setting is on. The owner may create in the schema; a member needs no more than
+-- membership, and the role may not exist at all.
+CREATE OR REPLACE FUNCTION dba.may_lift_guards() RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT has_schema_privilege('dba', 'CREATE')
+      OR coalesce(pg_has_role(to_regrole('kestrova_repair'), 'USAGE'), false)
+$$;
 
 CREATE OR REPLACE FUNCTION dba.in_own_writes() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(current_setting('dba.own_writes', true), '') = 'on'
+  SELECT CASE WHEN current_setting('dba.own_writes', true) = 'on' THEN dba.may_lift_guards() ELSE false END
 $$;
 
 -- For the WHEN clause of a trigger.
@@ -16,10 +39,14 @@ LANGUAGE sql STABLE AS $$
   SELECT pg_trigger_depth() = 0 AND NOT dba.in_own_writes()
 $$;
 
--- An error rolls the setting back with everything else.
+-- Its routine runs as the owner, on behalf of the session's role, which must be one that may change the
+-- transactions itself. An error rolls the setting back with everything else.
 CREATE OR REPLACE PROCEDURE dba.begin_own_writes()
 LANGUAGE plpgsql AS $$
 BEGIN
+  IF NOT has_table_privilege(session_user, 'dba.fa_trans', 'UPDATE') THEN
+    RAISE EXCEPTION 'Role % may not change the books.', session_user USING ERRCODE = 'insufficient_privilege';
+  END IF;
   CALL dba.lock_books();
   PERFORM set_config('dba.own_writes', 'on', true);
 END $$;

@@ -53,7 +53,9 @@ END $$;
 CREATE OR REPLACE FUNCTION dba.pending_transaction_refusal(p_period integer, p_transfers_too boolean)
 RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN Draft = 1 THEN format('Somebody is still entering a transaction in period %s.', PeriodID)
+  SELECT CASE WHEN Draft = 1
+                THEN format('%s is still entering a transaction in period %s. Ask them to save or cancel it.',
+                            coalesce(nullif(rtrim(EntryUser), ''), 'Somebody'), PeriodID)
               WHEN Approved = 0 THEN format('Transaction %s of period %s must be approved or voided first.',
                                             TrNo, PeriodID)
               ELSE format('Transaction %s of period %s must be posted first.', TrNo, PeriodID) END

@@ -125,7 +125,11 @@ BEGIN
     RAISE EXCEPTION 'The site, period, kind and state of transaction % cannot be written directly.', OLD.TrNo;
   ELSIF NEW.Void_ < OLD.Void_ THEN
     RAISE EXCEPTION 'Transaction % is void and cannot be restored.', OLD.TrNo;
-  ELSIF changed <@ always_free OR (changed <@ (always_free || 'countercoaid'::text) AND OLD.Posted = 0) THEN
+  ELSIF changed <@ always_free THEN
+    RETURN NEW;
+  ELSIF OLD.Void_ = 1 THEN
+    RAISE EXCEPTION 'Transaction % is void, so it cannot be changed.', OLD.TrNo;
+  ELSIF changed <@ (always_free || 'countercoaid'::text) AND OLD.Posted = 0 THEN
     RETURN NEW;
   END IF;
   CALL dba.require_unapproved(OLD, CASE WHEN NEW.Void_ > OLD.Void_ THEN 'voided' ELSE 'changed' END);

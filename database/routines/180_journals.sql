@@ -50,8 +50,8 @@ BEGIN
   END IF;
 END $$;
 
--- The ledger's tables are the ledger's to write. So the closing window checks the asset module's journals,
--- and from then on only their Posted may change.
+-- The ledger's tables are the ledger's to write. So closing checks the asset module's journals, and from then
+-- on only their Posted may change.
 CREATE OR REPLACE FUNCTION dba.guard_journal() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE

@@ -45,12 +45,49 @@ LANGUAGE sql STABLE AS $$
   FROM (SELECT CASE p_status WHEN 2 THEN 'closed permanently' ELSE 'closed' END) AS wording(closed)
 $$;
 
+-- The posted transactions of the period whose journal the ledger has deleted. Planned for the period, as the
+-- closing window's query is: the range of its numbers lets the server walk them beside the journals' index instead
+-- of looking each one up there.
+CREATE OR REPLACE FUNCTION dba.unjournalled_postings(p_period integer) RETURNS bigint
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  missing bigint;
+BEGIN
+  EXECUTE format('SELECT count(*) FROM dba.FA_Trans a WHERE a.PeriodID = %1$s AND a.Posted = 1
+                    AND NOT EXISTS (SELECT FROM dba.GLTRHdr j WHERE j.JournalNo = a.TrNo
+                                      AND j.JournalNo BETWEEN (SELECT min(TrNo) FROM dba.FA_Trans
+                                                               WHERE PeriodID = %1$s AND Posted = 1)
+                                                          AND (SELECT max(TrNo) FROM dba.FA_Trans
+                                                               WHERE PeriodID = %1$s AND Posted = 1))', p_period)
+  INTO missing;
+  RETURN missing;
+END $$;
+
+-- The ledger may alter our journals while their period is open, so closing compares them with the books.
+CREATE OR REPLACE FUNCTION dba.closing_journal_refusal(p_period integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+    WHEN EXISTS (SELECT coalesce(sum(CASE WHEN d.DC = 'D' THEN d.Amount1 ELSE -d.Amount1 END), 0),
+                        coalesce(sum(CASE WHEN d.DC = 'D' THEN d.Amount2 ELSE -d.Amount2 END), 0)
+                 FROM dba.GLTRHdr h JOIN dba.GLTRDtl d USING (JournalNo)
+                 WHERE h.PeriodID = p_period AND h.Remarks = '*FA-Depreciation' AND d.Account = 'FA_DeprExpense'
+                 EXCEPT
+                 SELECT coalesce(sum(Depr1), 0), coalesce(sum(Depr2), 0)
+                 FROM dba.FA_PeriodDepreciation WHERE PeriodID = p_period)
+      THEN 'Depreciation is not calculated properly, please cancel and calculate depreciation for this period'
+    WHEN dba.unjournalled_postings(p_period) > 0
+      THEN 'Some journals of posted FA Transaction is not created. Please cancel and create FA journals'
+    ELSE ''
+  END
+$$;
+
 CREATE OR REPLACE PROCEDURE dba.FACreate_ClosePeriod(p_period integer, p_status integer, p_login bpchar)
 LANGUAGE plpgsql AS $$
 BEGIN
   CALL dba.FA_RemoveOrphanDrafts();
   CALL dba.begin_own_writes();
   CALL dba.refuse(dba.closing_refusal(dba.existing_period(p_period), p_status));
+  CALL dba.refuse(dba.closing_journal_refusal(p_period));
   -- Once the period is closed, nothing could give it the rows that it lacks.
   IF NOT EXISTS (SELECT FROM dba.FA_OpenedPeriod WHERE PeriodID = p_period + 1) THEN
     CALL dba.open_next_period(p_period);

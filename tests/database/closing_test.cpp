@@ -55,6 +55,27 @@ TEST_F(Closing, GoesInOrderAndOnlyWithNothingPending) {
     });
 }
 
+TEST_F(Closing, RefusesJournalsThatTheLedgerHasAltered) {
+    run(depreciate(1));
+    const Text improper = "Depreciation is not calculated properly, please cancel and calculate depreciation";
+    expectRefusals({
+        {"update GLTRDtl set Amount1 = Amount1 + 5 where Account = 'FA_DeprExpense';" + closePeriod(1), improper},
+        {"update GLTRDtl set Amount2 = 0 where Account = 'FA_DeprExpense';" + closePeriod(1), improper},
+        {"delete from GLTRHdr where Remarks = '*FA-Depreciation';" + closePeriod(1), improper},
+        {"delete from GLTRHdr where JournalNo = 'T1';" + closePeriod(1),
+         "Some journals of posted FA Transaction is not created. Please cancel and create FA journals"},
+    });
+    EXPECT_EQ(refusalOf(closePeriod(1)), "");
+}
+
+TEST_F(Closing, NamesWhoseDraftHoldsThePeriodUp) {
+    sql::Connection desk = connect();
+    desk.execute(
+        "insert into FA_Trans (SiteID, PeriodID, TransCode, Draft, ChangeUser) values ('HQ', 1, 1, 1, 'ANNA')");
+    const Text refusal = "ANNA is still entering a transaction in period 1. Ask them to save or cancel it.";
+    expectRefusals({{closePeriod(1), refusal}, {depreciate(1), refusal}});
+}
+
 TEST_F(Closing, LeavesNothingToChangeButPrinted) {
     run(transfer("X", 1, "A", "D1", "D2") + approve("X") + transfer("V", 1, "A", "D2", "D3") +
         change("V", "Void_ = 1") + closePeriod(1));

@@ -101,6 +101,18 @@ TEST_F(Entry, SmallFunctionsGiveWhatTheWindowsRelyOn) {
     expectRefusals({{"select Curr_Conv(1, 'XXX', 'USD', 5)", "Rate ID 1 has no rate for the currency XXX."}});
 }
 
+TEST_F(Entry, AVoidTransactionKeepsWhatItSaid) {
+    run(asset("A") + enter("V", "DB", 1, "A", 5) + change("V", "Void_ = 1"));
+    const Text isVoid = "Transaction V is void, so it cannot be changed.";
+    expectRefusals({
+        {change("V", "NetAmt1 = 7"), isVoid},
+        {change("V", "FA_ID = null, Qty = 2"), isVoid},
+        {change("V", "TrDate = '2001-01-09'"), isVoid},
+        {change("V", "CounterCOAID = account('MFG-3200')"), isVoid},
+    });
+    EXPECT_EQ(refusalOf(change("V", "ChangeUser = 'BEN', Printed = 1, Remarks = 'Entered twice'")), "");
+}
+
 TEST_F(Entry, CopyingUsersKeepsThoseOfTheTarget) {
     run("delete from FA_TRTypeUsers where (TrType, LoginID) in (('DB', 'BEN'), ('CR', 'ANNA'));"
         "call FACopyFATrTypeUsers('DB   ', 'CR   ')");

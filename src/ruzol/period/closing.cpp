@@ -50,7 +50,7 @@ private:
                             OnError::FileError()) ||
             !SqlPassThrough(lastEntry,
                             sql::format("select first EntryTime from DBA.FA_Trans as a "
-                                        "where a.PeriodID={} order by Entrytime desc",
+                                        "where a.PeriodID={} and a.Draft=0 order by Entrytime desc",
                                         period_),
                             OnError::FileError()))
             return true;
@@ -64,14 +64,15 @@ private:
     }
 
     bool HasUnapproved() const {
-        return Finds(sql::format("Select 1 from DBA.FA_Trans where PeriodID={} and Approved=0 and Void_=0", period_),
-                     "There are some transactions that have not been approved.|"
-                     "They should be approved before closing period");
+        return Finds(
+            sql::format("Select 1 from DBA.FA_Trans where PeriodID={} and Approved=0 and Void_=0 and Draft=0", period_),
+            "There are some transactions that have not been approved.|"
+            "They should be approved before closing period");
     }
 
     bool HasUnposted() const {
         return Finds(sql::format("Select 1 from DBA.FA_Trans "
-                                 "where PeriodID={} and Posted=0 and Void_=0 and transcode in (1,3,5,6)",
+                                 "where PeriodID={} and Posted=0 and Void_=0 and Draft=0 and transcode in (1,3,5,6)",
                                  period_),
                      "There are some transactions that have not been posted.|"
                      "They should be posted before closing period");

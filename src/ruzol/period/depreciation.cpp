@@ -88,7 +88,7 @@ private:
 
     Answer HasUnpostedTransactions() const {
         return Probe(sql::format("select first 1 from DBA.FA_Trans where PeriodID = {} and Void_ = 0 "
-                                 "and Transcode in (1,3,5,6) and Posted = 0 order by 1",
+                                 "and Draft = 0 and Transcode in (1,3,5,6) and Posted = 0 order by 1",
                                  period),
                      OnError::Box("Check unposted transaction = "));
     }

@@ -93,7 +93,8 @@ void TransactionForm::LockWhenSystemGenerated(const Controls& controls) {
 }
 
 void TransactionForm::FollowApprovalLock() {
-    const bool locked = ApprovalLock();
+    // A void transaction is as final as an approved one.
+    const bool locked = ApprovalLock() || FAT.Void_ == 1;
     if (std::exchange(locked_, locked) != locked)
         SetApprovalLock(locked);
 }

@@ -162,5 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& instance) { return instance.param.name; });
 
+TEST_F(PeriodEnd, NameWhoIsStillEnteringATransaction) {
+    buy({.number = "LATHE"});
+    post();
+    calculate();
+    const auto signOnAs = [](const std::string& login) {
+        SetSignOn(access::findUser(login).value(), GLO.CURRENTENTITYID, GLO.CURRENTSITEID, 1);
+    };
+    signOnAs("BEN");
+    User desk;
+    desk.open(TFA_ADDITION);
+    desk.press("?INSERT");
+    signOnAs("ADMIN");
+
+    const std::string refusal = "BEN is still entering a transaction in period 1. Ask them to save or cancel it.";
+    EXPECT_EQ(run(FACREATE_CLOSEPERIOD, "?CLOSE").text, refusal);
+    EXPECT_EQ(calculate().text, "Calculate Depreciation = " + refusal);
+    desk.press("?CANCEL");
+    EXPECT_EQ(calculate(), Calculated);
+    EXPECT_EQ(run(FACREATE_CLOSEPERIOD, "?CLOSE"),
+              (Box{"Success : Closing Accounting Period 1", "Close Period", IconInfo}));
+}
+
 } // namespace
 } // namespace kestrova::test

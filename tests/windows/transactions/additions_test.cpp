@@ -88,6 +88,14 @@ TEST_F(Additions, AreApprovedFromTheListOnlyAsItShowsThem) {
               "1");
 }
 
+TEST_F(Additions, ThatAreVoidCanOnlyBeLookedAt) {
+    const auto before = books();
+    openForm(TFA_ADDITION, "FUR0005");
+    EXPECT_FALSE(user.enabled("?FAT:NETAMT") || user.enabled("?FATRTYPE"));
+    user.press("?OK");
+    EXPECT_EQ(books(), before);
+}
+
 TEST_F(Additions, OfAnOpeningBalanceBringTheirDepreciationAndMayBeApprovedAtOnce) {
     GLO.FAIMMEDIATEAPPROVE = 1;
     openNew(TFA_ADDITION, "Purchase");
