@@ -29,4 +29,4 @@ BEGIN
   END IF;
 END $$;
 
-INSERT INTO dba.schema_version VALUES (19);
+INSERT INTO dba.schema_version VALUES (13);

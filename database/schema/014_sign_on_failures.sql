@@ -7,4 +7,4 @@ CREATE TABLE sec.sign_on_failures (
 );
 COMMENT ON TABLE sec.sign_on_failures IS 'failed sign-ons.';
 
-INSERT INTO dba.schema_version VALUES (18);
+INSERT INTO dba.schema_version VALUES (14);
