@@ -1,13 +1,15 @@
 -- What the guard triggers have in common.
 --
 -- Guards judge the statements that a client sends. They let pass what the database writes itself:
--- whatever a trigger or a foreign key sets off, and what a routine writes between begin_own_writes
+-- what its own triggers and the foreign keys set off, and what a routine writes between begin_own_writes
 -- and end_own_writes. They protect from mistakes and races, not from the database's owner.
 --
--- Any role can set dba.own_writes, and read it, so the setting alone proves nothing. The routines that
--- write the books themselves run as the owner of the books (see 900_own_writes.sql), and only the owner,
--- a superuser, and the members of kestrova_repair lift the guards with it: a data repair, or a test
--- that needs an impossible state, says "SET dba.own_writes = on". For anybody else it changes nothing.
+-- Any role can set dba.own_writes, and read it, so the setting alone proves nothing. Nor does a trigger:
+-- a client may hang one of its own on a temporary table. The routines and the trigger functions that
+-- write the books themselves run as the owner of the books (see 900_own_writes.sql), and so do the
+-- foreign keys' cascades; only the owner, a superuser, and the members of kestrova_repair lift the guards,
+-- inside a trigger or with the setting: a data repair, or a test that needs an impossible state, says
+-- "SET dba.own_writes = on". For anybody else neither changes anything.
 
 -- The role is the cluster's, so it may exist already, from another company's database. An installer
 -- that may not create roles leaves it to an administrator.
@@ -33,10 +35,11 @@ LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN current_setting('dba.own_writes', true) = 'on' THEN dba.may_lift_guards() ELSE false END
 $$;
 
--- For the WHEN clause of a trigger.
+-- For the WHEN clause of a trigger. A client's own statements ask nothing more.
 CREATE OR REPLACE FUNCTION dba.sent_by_client() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT pg_trigger_depth() = 0 AND NOT dba.in_own_writes()
+  SELECT CASE WHEN pg_trigger_depth() > 0 OR current_setting('dba.own_writes', true) = 'on'
+              THEN NOT dba.may_lift_guards() ELSE true END
 $$;
 
 -- Its routine runs as the owner, on behalf of the session's role, which must be one that may change the

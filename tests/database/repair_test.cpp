@@ -71,5 +71,74 @@ TEST_F(Repair, AMemberOfTheRepairRoleLiftsTheGuards) {
               "");
 }
 
+/// What a client may own and hang a trigger of its own on: a temporary table, and a table in a schema of its own.
+struct OwnTable {
+    Text kind;
+    Text create;
+    Text schema;
+};
+const std::vector<OwnTable> OwnTables{{"temporary table", "create temporary table", "pg_temp"},
+                                      {"table of its own schema", "create table", "own"}};
+
+/// Makes the table, and a trigger on it that writes the statement into the books when a row is inserted.
+Text throughOwnTrigger(const OwnTable& own, const Text& statement) {
+    return fmt::format("{0} {1}.poke (x integer);"
+                       "create function {1}.poke() returns trigger language plpgsql as $body$ begin {2}; return null; "
+                       "end $body$;"
+                       "create trigger poke after insert on {1}.poke for each row execute function {1}.poke();"
+                       "insert into {1}.poke values (1)",
+                       own.create, own.schema, statement);
+}
+
+TEST_F(Repair, NoTriggerOfAClientsOwnPassesTheGuards) {
+    run(fmt::format("create schema own authorization {}", plain_));
+    const std::vector<std::pair<Text, Text>> writes{
+        {RaiseT1, "Period 1 is closed"},
+        {RaiseBalance, "Balances change only through"},
+        {"update FA_Item set GLGroupID = 'CUT' where FA_ID = 'A'", "its GL group and category cannot be changed"},
+        {"update FA_Item set UnderCons = 1 where FA_ID = 'A'", "cannot be put under construction"},
+        {"update FA_Item set DeptID = 'D2' where FA_ID = 'A'", "only an approved transfer can move it"},
+    };
+    for (const OwnTable& own : OwnTables)
+        for (const auto& [statement, refusal] : writes)
+            for (const Text setting : {"", "set dba.own_writes = on;"})
+                EXPECT_THAT(refusalAs(plain_, setting + throughOwnTrigger(own, statement)), testing::HasSubstr(refusal))
+                    << own.kind << ": " << setting << statement;
+}
+
+// The database's own trigger functions that write run as the owner, so no client may hang one on a table of its own:
+// this one would add the fake depreciation of its rows to the sums that closing checks the ledger against.
+TEST_F(Repair, AClientCannotHangTheDatabasesOwnTriggersOnItsTable) {
+    const Text fakeSums = "create temporary table sums as select * from FA_Balance limit 0;"
+                          "create trigger fake after insert on sums referencing new table as new_rows "
+                          "for each statement execute function dba.follow_period_depreciation();"
+                          "insert into sums (FA_ID, PeriodID, Depr1) values ('A', 1, 99)";
+    EXPECT_THAT(refusalAs(plain_, fakeSums), testing::HasSubstr("permission denied for function"));
+}
+
+TEST_F(Repair, TheDatabasesOwnCascadesStillWriteForAPlainRole) {
+    struct Case {
+        Text what;
+        Text statements;
+        Text done;
+    };
+    const std::vector<Case> cases{
+        {"an addition that books its balances", asset("B") + enter("T2", "ADD", 2, "B", 900) + approve("T2"),
+         "exists (select from FA_Balance where FA_ID = 'B' and BeginValue1 + Addition1 = 900)"},
+        {"a transfer that moves its asset", transfer("T3", 2, "A", "D1", "D2") + approve("T3"),
+         "(select DeptID from FA_Item where FA_ID = 'A') = 'D2'"},
+        {"a renamed asset", "update FA_Item set FA_ID = 'A2' where FA_ID = 'A'",
+         "(select FA_ID from FA_Trans where TrNo = 'T1') = 'A2'"},
+        {"a renamed department", "update FA_Department set DeptID = 'D9' where DeptID = 'D1'",
+         "(select DeptID from FA_Item where FA_ID = 'A') = 'D9'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusalAs(plain_, fmt::format("{}; do $$ begin if not ({}) then raise exception 'not done'; "
+                                                "end if; end $$",
+                                                c.statements, c.done)),
+                  "")
+            << c.what;
+}
+
 } // namespace
 } // namespace kestrova::test
