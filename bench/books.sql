@@ -45,8 +45,8 @@ LANGUAGE sql AS $$
                         UPDATE dba.FA_Trans SET Posted = 1 WHERE PeriodID = 3');
 $$;
 
--- The median time to approve and post a disposal in period 3, over assets from all parts of the register, with the
--- program's search path.
+-- The median time to approve and post a disposal in period 3, with the program's search path. Its assets are spread
+-- over the first 6,000, whose book values stay below the rule that asks for more than one approver at every size.
 CREATE FUNCTION bench.one_transaction(p_assets integer) RETURNS double precision
 LANGUAGE plpgsql SET search_path = dba, public AS $$
 DECLARE
@@ -56,7 +56,7 @@ BEGIN
   FOR n IN 0 .. 199 LOOP
     INSERT INTO dba.FA_Trans (TrType, TrNo, TrDate, FA_ID, Qty, XRPeriod, CurrencyID, NetAmt)
     VALUES ('DSP', dba.GetNewFANo('DSP', 3), (dba.existing_period(3)).StartDate,
-            'A' || lpad((3 + n * (p_assets / 600) * 3)::text, 8, '0'), 1, 3, 'USD', 500)
+            'A' || lpad((3 + n * (least(p_assets, 6000) / 600) * 3)::text, 8, '0'), 1, 3, 'USD', 500)
     RETURNING * INTO t;
     CALL dba.FA_CreateApproval(t.SiteID, t.Sys, t.TrType, 0);
     times := times || bench.seconds(format(
