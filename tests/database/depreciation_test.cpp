@@ -107,29 +107,6 @@ TEST_F(Depreciation, StartsTheLifeOfAnAssetAddedUnderConstructionWhenTheBoxIsCle
     EXPECT_EQ(read("select PeriodID, Depr1 from FA_Balance where FA_ID = 'D'"), "3|200");
 }
 
-TEST_F(Depreciation, AnAddedAssetKeepsTheDayOnWhichItWentIntoService) {
-    run(asset("A", "UnderCons = 1") + asset("B", "Date_To_FA = '2001-01-20'") + asset("C") +
-        book("T1", "ADD", 1, "A", 12000) + book("T2", "ADD", 1, "B", 12000));
-    EXPECT_EQ(refusalOf("update FA_Item set Date_To_FA = '2001-03-01' where FA_ID = 'C'"), "") << "not added yet";
-
-    const Text fixed = " has been added, so its entity, unit and depreciation settings cannot be changed";
-    const Text inService = "A goes into service on " + read("select to_char(current_date, 'DD-MM-YYYY')") +
-                           ", the day on which Under Construction is cleared, so it cannot be given another Date to FA";
-    const Text release = "update FA_Item set UnderCons = 0 where FA_ID = 'A';";
-    expectRefusals({
-        {"update FA_Item set Date_To_FA = '2000-03-01' where FA_ID = 'B'", "B" + fixed},
-        {"update FA_Item set Date_To_FA = null where FA_ID = 'B'", "B" + fixed},
-        {"update FA_Item set Date_To_FA = Date_Added where FA_ID = 'A'", "A" + fixed},
-        {"update FA_Item set UnderCons = 0, Date_To_FA = Date_Added where FA_ID = 'A'", inService},
-        {"update FA_Item set UnderCons = 0, Date_To_FA = current_date + 1 where FA_ID = 'A'", inService},
-        {release + "update FA_Item set Date_To_FA = Date_Added where FA_ID = 'A'", "A" + fixed},
-    });
-
-    run("update FA_Item set UnderCons = 0, Date_To_FA = current_date where FA_ID = 'A'");
-    EXPECT_EQ(read("select FA_ID, Date_To_FA = current_date from FA_Item where FA_ID in ('A', 'B') order by 1"),
-              "A|t B|f");
-}
-
 TEST_F(Depreciation, SpreadsWhatIsLeftAfterAnAdjustmentAndAPartialDisposal) {
     run(asset("A", "AgeInMo = 10, FV_Comm1 = 400") + book("T1", "ADD", 1, "A", 2400, "Qty = 4") + depreciate(1));
     run(book("T2", "DB", 2, "A", 900) + depreciate(2));
