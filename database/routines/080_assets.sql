@@ -17,16 +17,30 @@ CREATE OR REPLACE TRIGGER guard_new_state BEFORE INSERT ON dba.FA_Item FOR EACH 
 WHEN (NOT dba.in_own_writes() AND (NEW.Added = 1 OR NEW.Disposed = 1 OR NEW.Qty <> 0))
 EXECUTE FUNCTION dba.refuse_write('A new asset gets its state and quantity from an approved addition.');
 
+-- The day on which an asset that was added under construction goes into service: the day on which the box
+-- is cleared, but never before its addition.
+CREATE OR REPLACE FUNCTION dba.in_service_day(p_date_added date) RETURNS date
+LANGUAGE sql STABLE AS $$
+  SELECT greatest(current_date, p_date_added)
+$$;
+
 CREATE OR REPLACE FUNCTION dba.guard_asset_change() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
   changed text[] := dba.changed_columns(to_jsonb(OLD), to_jsonb(NEW));
+  -- Only this save may give an added asset its Date to FA, and only the day that put_in_service sets.
+  released boolean := OLD.Added = 1 AND OLD.UnderCons <> 0 AND NEW.UnderCons = 0;
 BEGIN
   IF changed && '{added, date_acquired, originalprice, orgcurrencyid, qty, disposed, date_disposed, date_added,
                   addedqty, openbal_}' THEN
     RAISE EXCEPTION 'The state, quantity and price of asset % change only through its transactions.', OLD.FA_ID;
-  ELSIF OLD.Added = 1 AND changed && '{entityid, unitid, depreciate, ageinmo, ageinmotax, deprmtd, deprmtdtax,
-                                       annualized, fv_comm1, fv_comm2, fv_tax1, fv_tax2}' THEN
+  ELSIF released AND 'date_to_fa' = ANY (changed)
+        AND NEW.Date_To_FA IS DISTINCT FROM dba.in_service_day(OLD.Date_Added) THEN
+    RAISE EXCEPTION 'Asset % goes into service on %, the day on which Under Construction is cleared, so it cannot '
+                    'be given another Date to FA.', OLD.FA_ID, to_char(dba.in_service_day(OLD.Date_Added), 'DD-MM-YYYY');
+  ELSIF OLD.Added = 1 AND (changed && '{entityid, unitid, depreciate, ageinmo, ageinmotax, deprmtd, deprmtdtax,
+                                        annualized, fv_comm1, fv_comm2, fv_tax1, fv_tax2}'
+                           OR NOT released AND 'date_to_fa' = ANY (changed)) THEN
     RAISE EXCEPTION 'Asset % has been added, so its entity, unit and depreciation settings cannot be changed.',
       OLD.FA_ID;
   -- Its journals stand on the accounts and cost centers that these name.
@@ -49,7 +63,7 @@ WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_asset_change();
 CREATE OR REPLACE FUNCTION dba.put_in_service() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  NEW.Date_To_FA := greatest(current_date, OLD.Date_Added);
+  NEW.Date_To_FA := dba.in_service_day(OLD.Date_Added);
   RETURN NEW;
 END $$;
 

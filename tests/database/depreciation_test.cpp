@@ -141,7 +141,8 @@ TEST_F(Depreciation, LeavesThePostedJournalOfAnEntityWithNothingLeftToDepreciate
         depreciate(1));
     run("update GLTRHdr set Posted = 1 where EntityID = 'MFG';"
         "update FA_GLGroupDtl set DeprExp_Acc = null where ID = 'FULL' and EntityID = 'MFG';"
-        "update FA_Item set Date_To_FA = '2000-03-01' where FA_ID = 'T';" +
+        "set dba.own_writes = on; update FA_Item set Date_To_FA = '2000-03-01' where FA_ID = 'T';"
+        "reset dba.own_writes;" +
         depreciate(1));
 
     EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|10 T|120");

@@ -103,19 +103,22 @@ RandomWork::Step RandomWork::onAsset(int period) {
     const Text id = anyOf("select FA_ID from FA_Item");
     if (id.empty())
         return newAsset(period);
-    // Only an asset that is not added yet takes them all; an added one may only leave construction, once.
-    const std::array<std::pair<Text, Text>, 7> changes{{{"GLGroupID", "CUT"},
-                                                        {"GLGroupID", "PRO"},
-                                                        {"DeptID", "D2"},
-                                                        {"DeptID", "D3"},
-                                                        {"LocationID", "L2"},
+    // Only an asset that is not added yet takes them all; an added one may only leave construction, once, which
+    // gives it its Date to FA.
+    const std::array<std::pair<Text, Text>, 8> changes{{{"GLGroupID", "'CUT'"},
+                                                        {"GLGroupID", "'PRO'"},
+                                                        {"DeptID", "'D2'"},
+                                                        {"DeptID", "'D3'"},
+                                                        {"LocationID", "'L2'"},
                                                         {"UnderCons", "1"},
-                                                        {"UnderCons", "0"}}};
-    const auto& change = changes.at(below(7));
+                                                        {"UnderCons", "0"},
+                                                        {"Date_To_FA", "'2001-02-10'"}}};
+    const auto& change = changes.at(below(8));
     const auto set = [&](const Text& value) {
-        return fmt::format("update FA_Item set {} = '{}' where FA_ID = '{}';", change.first, value, id);
+        return fmt::format("update FA_Item set {} = {} where FA_ID = '{}';", change.first, value, id);
     };
-    const Text before = anyOf(fmt::format("select {} from FA_Item where FA_ID = '{}'", change.first, id));
+    const Text before =
+        anyOf(fmt::format("select quote_nullable({}) from FA_Item where FA_ID = '{}'", change.first, id));
     return {"asset change", set(change.second), set(before)};
 }
 

@@ -180,6 +180,29 @@ TEST_F(Register, AnAddedAssetKeepsItsAccountsAndMovesOnlyByATransfer) {
               "F|K|D|L|NEW TAG");
 }
 
+TEST_F(Register, AnAddedAssetKeepsTheDayOnWhichItWentIntoService) {
+    run(asset("U", "UnderCons = 1") + asset("B", "Date_To_FA = '2001-01-20'") + asset("C") +
+        book("T2", "ADD", 1, "U", 12000) + book("T3", "ADD", 1, "B", 12000));
+    EXPECT_EQ(refusalOf("update FA_Item set Date_To_FA = '2001-03-01' where FA_ID = 'C'"), "") << "not added yet";
+
+    const Text fixed = " has been added, so its entity, unit and depreciation settings cannot be changed";
+    const Text inService = "U goes into service on " + read("select to_char(current_date, 'DD-MM-YYYY')") +
+                           ", the day on which Under Construction is cleared, so it cannot be given another Date to FA";
+    const Text release = "update FA_Item set UnderCons = 0 where FA_ID = 'U';";
+    expectRefusals({
+        {"update FA_Item set Date_To_FA = '2000-03-01' where FA_ID = 'B'", "B" + fixed},
+        {"update FA_Item set Date_To_FA = null where FA_ID = 'B'", "B" + fixed},
+        {"update FA_Item set Date_To_FA = Date_Added where FA_ID = 'U'", "U" + fixed},
+        {"update FA_Item set UnderCons = 0, Date_To_FA = Date_Added where FA_ID = 'U'", inService},
+        {"update FA_Item set UnderCons = 0, Date_To_FA = current_date + 1 where FA_ID = 'U'", inService},
+        {release + "update FA_Item set Date_To_FA = Date_Added where FA_ID = 'U'", "U" + fixed},
+    });
+
+    run("update FA_Item set UnderCons = 0, Date_To_FA = current_date where FA_ID = 'U'");
+    EXPECT_EQ(read("select FA_ID, Date_To_FA = current_date from FA_Item where FA_ID in ('U', 'B') order by 1"),
+              "B|f U|t");
+}
+
 TEST_F(Register, ATransferIsNotApprovedOrUnapprovedUnderDepreciation) {
     const Text inPeriod1 = transfer("X", 1, "A", "D1", "D2");
     expectRefusals({

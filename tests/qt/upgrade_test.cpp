@@ -18,13 +18,25 @@ namespace {
 using host::Company;
 using testing::IsEmpty;
 
-/// What the schemas consist of, a line to each object, with nothing that depends on when or in what order it was made.
+/// What the schemas consist of, a line to each object with its owner and rights, and nothing that depends on when or in
+/// what order it was made (such as how far a sequence has gone).
 /// Long definitions are given by their digest.
 std::vector<std::string> catalogOf(TestDatabase& database) {
     std::vector<std::string> lines = database.rows(R"(
         with ours as (select oid from pg_namespace where nspname in ('dba', 'sec'))
-        select format('relation %s %s: %s', c.oid::regclass, c.relkind, obj_description(c.oid, 'pg_class'))
+        select format('relation %s %s: %s, owner %s%s', c.oid::regclass, c.relkind,
+                      obj_description(c.oid, 'pg_class'), pg_get_userbyid(c.relowner), ' ' || c.relacl::text)
         from pg_class c where c.relnamespace in (select oid from ours) and c.relkind in ('r', 'p', 'v', 'm')
+        union all
+        select format('sequence %s %s: from %s by %s in %s to %s%s, cache %s%s, owner %s%s', c.oid::regclass,
+                      format_type(s.seqtypid, null), s.seqstart, s.seqincrement, s.seqmin, s.seqmax,
+                      case when s.seqcycle then ' cycling' end, s.seqcache,
+                      ', of ' || (select string_agg(format('%s.%s', d.refobjid::regclass, a.attname), ', ')
+                       from pg_depend d join pg_attribute a on (a.attrelid, a.attnum) = (d.refobjid, d.refobjsubid)
+                       where (d.classid, d.objid, d.refclassid) = ('pg_class'::regclass, c.oid, 'pg_class'::regclass)
+                         and d.deptype in ('a', 'i')),
+                      pg_get_userbyid(c.relowner), ' ' || c.relacl::text)
+        from pg_sequence s join pg_class c on c.oid = s.seqrelid where c.relnamespace in (select oid from ours)
         union all
         select format('column %s #%s %s %s%s%s default %s', c.oid::regclass,
                       row_number() over (partition by c.oid order by a.attnum), a.attname,
@@ -45,7 +57,9 @@ std::vector<std::string> catalogOf(TestDatabase& database) {
         select pg_get_indexdef(i.indexrelid)
         from pg_index i join pg_class c on c.oid = i.indrelid where c.relnamespace in (select oid from ours)
         union all
-        select format('routine %s: %s', p.oid::regprocedure,
+        select format('routine %s:%s%s, owner %s%s: %s', p.oid::regprocedure,
+                      case when p.prosecdef then ' security definer' end, ' ' || p.proconfig::text,
+                      pg_get_userbyid(p.proowner), ' ' || p.proacl::text,
                       md5(case when p.prokind <> 'a' then pg_get_functiondef(p.oid) end))
         from pg_proc p where p.pronamespace in (select oid from ours)
         union all

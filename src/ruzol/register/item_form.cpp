@@ -46,6 +46,7 @@ public:
         Link(w.entity, KVE, FABROWSEENTITY);
         OnEdited(w.category.id, [this] { TakeCategoryDefaults(); });
         OnEdited(w.entity.id, [this] { ProposeCaretaker(); });
+        OnEdited(w.underConstruction, [this] { TakeUnderConstruction(); });
         AddCaretakerLookup(*this, w.caretaker.lookup, FAI.EntityID);
 
         if (GLO.FAIDNUMBERING == TypedIds)
@@ -103,8 +104,8 @@ private:
         w.category.disable();
         if (ItemIsDepreciated(FAI.FA_ID) != Answer::No || FAI.Added == 1) {
             w.entity.disable();
-            disable({w.depreciate, w.age, w.ageTax, w.salvage1, w.salvage2, w.salvageTax1, w.salvageTax2, w.method,
-                     w.methodTax, w.unit, w.annualized});
+            disable({w.depreciate, w.dateToFa, w.age, w.ageTax, w.salvage1, w.salvage2, w.salvageTax1, w.salvageTax2,
+                     w.method, w.methodTax, w.unit, w.annualized});
         }
         FAT.FA_ID = FAI.FA_ID;
         if (FAT.FetchBy({FAT.FA_ID}) && FAT.Approved == 1)
@@ -112,9 +113,30 @@ private:
         // Cleared once after its addition, the box puts the asset into service; it is never set again.
         if (FAI.Added == 1 && FAI.UnderCons == 0)
             disable({w.underConstruction});
+        goesIntoService_ = FAI.Added == 1 && FAI.UnderCons != 0;
+        storedDateToFa_ = FAI.Date_To_FA.value();
         if (ItemIsInTransactions(FAI.FA_ID) != Answer::No)
             for (LinkedId* moved : {&w.location, &w.department, &w.caretaker})
                 moved->disable();
+    }
+
+    /// Clearing the box on an added asset shows the day that the database will give it, and says what the save does;
+    /// setting it again gives back the stored date.
+    void TakeUnderConstruction() {
+        if (!goesIntoService_)
+            return;
+        FAI.Date_To_FA.assign(storedDateToFa_);
+        if (FAI.UnderCons != 0 ||
+            !SqlPassThrough(
+                DUM.ResultDate,
+                sql::format("select DBA.in_service_day(Date_Added) from DBA.FA_Item where FA_ID = {}", FAI.FA_ID),
+                OnError::FileError()))
+            return;
+        FAI.Date_To_FA = DUM.ResultDate.get();
+        Message(fmt::format("Saving puts asset {} into service on {}, the day on which its life starts. It cannot be "
+                            "put under construction again.",
+                            FAI.FA_ID, Picture("@d6-").format(FAI.Date_To_FA.value())),
+                "Under Construction", IconInfo);
     }
 
     /// A blank id leaves a blank description.
@@ -183,6 +205,9 @@ private:
     FileDropClass currencies_{*this, w.currency, KVC, KVC.CurrencyID, KVC.CurrencyID};
     FileDropClass units_{*this, w.unit, INU, INU.Description, INU.UnitID};
     QBRSQL1 remarks_{*this, w.remarks.list, FAIA};
+    /// Added under construction: clearing the box puts the asset into service.
+    bool goesIntoService_ = false;
+    Value storedDateToFa_;
     /// The category's default caretaker, or the one that a changed asset had.
     std::string caretakerProposal_;
 };

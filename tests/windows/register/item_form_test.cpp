@@ -165,10 +165,10 @@ TEST_F(ItemForm, LocksFollowWhatHasBecomeOfTheAsset) {
     const Names movement{"?FAI:LOCATIONID", "?FAI:LOCATIONID:CL", "?FAI:DEPTID",
                          "?CALLLOOKUP:4",   "?FAI:CARETAKERID",   "?FAI:CARETAKERID:CL"};
     const Names approval{"?FAI:UNDERCONS", "?FAI:ADDED"};
-    const Names depreciation{"?FAI:ENTITYID",   "?FAI:ENTITYID:CL", "?FAI:DEPRECIATE", "?FAI:AGEINMO",
-                             "?FAI:AGEINMOTAX", "?FAI:FV_COMM1",    "?FAI:FV_COMM2",   "?FAI:FV_TAX1",
-                             "?FAI:FV_TAX2",    "?FAI:DEPRMTD",     "?FAI:DEPRMTDTAX", "?UNITID_",
-                             "?FAI:ANNUALIZED"};
+    const Names depreciation{"?FAI:ENTITYID", "?FAI:ENTITYID:CL", "?FAI:DEPRECIATE", "?FAI:DATE_TO_FA",
+                             "?FAI:AGEINMO",  "?FAI:AGEINMOTAX",  "?FAI:FV_COMM1",   "?FAI:FV_COMM2",
+                             "?FAI:FV_TAX1",  "?FAI:FV_TAX2",     "?FAI:DEPRMTD",    "?FAI:DEPRMTDTAX",
+                             "?UNITID_",      "?FAI:ANNUALIZED"};
     const std::array locks{identity, movement, approval, depreciation};
 
     // Untouched; named only by a void addition; added but not depreciated yet.
@@ -186,17 +186,31 @@ TEST_F(ItemForm, LocksFollowWhatHasBecomeOfTheAsset) {
 }
 
 TEST_F(ItemForm, AnAssetAddedUnderConstructionIsPutIntoServiceOnce) {
+    const std::string today = database.value("select to_char(current_date, 'DD-MM-YYYY')");
     change("BLD0003");
     ASSERT_TRUE(user.enabled("?FAI:UNDERCONS"));
     ASSERT_TRUE(user.control("?FAI:UNDERCONS").checked);
-    user.press("?FAI:UNDERCONS");
+    EXPECT_FALSE(user.enabled("?FAI:DATE_TO_FA"));
+    const std::string stored = user.text("?FAI:DATE_TO_FA");
+    ASSERT_NE(stored, today);
+
+    // Cleared, set again and cleared: the form tells the day each time that it is cleared.
+    for (const bool cleared : {true, false, true}) {
+        user.press("?FAI:UNDERCONS");
+        if (cleared) {
+            EXPECT_EQ(user.answer().text, "Saving puts asset BLD0003 into service on " + today +
+                                              ", the day on which its life starts. It cannot be put under "
+                                              "construction again.");
+        }
+        EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), cleared ? today : stored);
+    }
     user.press("?OK");
     EXPECT_EQ(user.response(), ResponseCompleted);
 
     change("BLD0003");
     EXPECT_FALSE(user.enabled("?FAI:UNDERCONS"));
     EXPECT_FALSE(user.control("?FAI:UNDERCONS").checked);
-    EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), database.value("select to_char(current_date, 'DD-MM-YYYY')"));
+    EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), today);
     EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
 }
 
