@@ -150,3 +150,29 @@ BEGIN
   RETURN (SELECT sum(Approved) >= least(needed, count(*))
           FROM dba.FA_TransApproval WHERE SiteID = t.SiteID AND Sys = t.Sys);
 END $$;
+
+-- A waiting disposal or transfer is as large as its assets' book values, which the approval of another transaction,
+-- its undo, or a depreciation run may change later. Choosing again drops the approvals that it already has, since
+-- they were given under the other rule. p_asset null stands for every asset; p_site and p_sys name the transaction
+-- that is being approved or unapproved, which keeps its own.
+CREATE OR REPLACE PROCEDURE dba.follow_book_values_with_approvers(p_asset bpchar, p_period integer,
+                                                                  p_site bpchar DEFAULT NULL,
+                                                                  p_sys integer DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+  t dba.FA_Trans;
+BEGIN
+  FOR t IN SELECT w.* FROM dba.FA_Trans w
+           WHERE w.Approved = 0 AND w.Void_ = 0 AND w.Draft = 0 AND w.PeriodID >= p_period
+             AND w.TransCode IN (3, 20) AND (w.SiteID, w.Sys) IS DISTINCT FROM (p_site, p_sys)
+             AND (p_asset IS NULL OR w.FA_ID = p_asset AND w.TransCode = 3
+                  OR EXISTS (SELECT FROM dba.FA_TransDtl line
+                             WHERE line.SiteID = w.SiteID AND line.Sys = w.Sys AND line.FA_ID = p_asset))
+             AND EXISTS (SELECT FROM dba.FA_TransApproval a WHERE a.SiteID = w.SiteID AND a.Sys = w.Sys)
+             AND w.ApprovalPK IS DISTINCT FROM
+                 nullif(dba.KVApproval_PK((SELECT AppSetID FROM dba.FA_TRType WHERE TrType = w.TrType),
+                                          dba.approval_amount(w)), 0)
+           ORDER BY w.SiteID, w.Sys LOOP
+    CALL dba.choose_approvers(t, dba.existing_type(t.TrType));
+  END LOOP;
+END $$;
