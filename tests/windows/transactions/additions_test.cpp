@@ -86,6 +86,7 @@ TEST_F(Additions, AreApprovedFromTheListOnlyAsItShowsThem) {
     EXPECT_EQ(database.value("select count(*) from FA_TransApproval join FA_Trans t using (SiteID, Sys)"
                              " where FA_ID = 'MCH0010' and FA_TransApproval.Approved = 1"),
               "1");
+    expectSoundBooks();
 }
 
 TEST_F(Additions, ThatAreVoidCanOnlyBeLookedAt) {

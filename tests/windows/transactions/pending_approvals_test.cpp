@@ -136,6 +136,7 @@ TEST_F(PendingApprovals, ApproveOnlyWhatWasShown) {
     EXPECT_EQ(shown(), waiting);
     user.press("?APPROVEALL");
     EXPECT_THAT(shown(), IsEmpty());
+    expectSoundBooks();
 }
 
 TEST_F(PendingApprovals, ApproveNothingWhileTheRuleCannotBeRead) {
