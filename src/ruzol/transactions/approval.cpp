@@ -169,10 +169,6 @@ std::string FiguresDigestQuery(const std::string& condition) {
                        columns, LinesDigest, condition);
 }
 
-bool WriteApproval(Approver approver) {
-    return WriteApproverRow(approver, true);
-}
-
 bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement) {
     sql::Transaction transaction(sql::session());
     sql::run("NORESULTCALL DBA.lock_books()");
