@@ -46,7 +46,7 @@ LANGUAGE sql AS $$
 $$;
 
 -- The median time to approve and post a disposal in period 3, over assets from all parts of the register, with the
--- program's search path.
+-- program's search path. All the approvers that its book value calls for approve it in one statement.
 CREATE FUNCTION bench.one_transaction(p_assets integer) RETURNS double precision
 LANGUAGE plpgsql SET search_path = dba, public AS $$
 DECLARE
@@ -60,7 +60,7 @@ BEGIN
     RETURNING * INTO t;
     CALL dba.FA_CreateApproval(t.SiteID, t.Sys, t.TrType, 0);
     times := times || bench.seconds(format(
-      $sql$UPDATE dba.FA_TransApproval SET Approved = 1 WHERE SiteID = 'HQ' AND Sys = %s AND ApproverID = 'ANNA';
+      $sql$UPDATE dba.FA_TransApproval SET Approved = 1 WHERE SiteID = 'HQ' AND Sys = %s;
            CALL dba.FA_Post('HQ', %1$s, 'ANNA', 'FA', 1)$sql$, t.Sys));
   END LOOP;
   RETURN (SELECT percentile_cont(0.5) WITHIN GROUP (ORDER BY time) FROM unnest(times) time);
