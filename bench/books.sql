@@ -46,7 +46,8 @@ LANGUAGE sql AS $$
 $$;
 
 -- The median time to approve and post a disposal in period 3, with the program's search path. Its assets are spread
--- over the first 6,000, whose book values stay below the rule that asks for more than one approver at every size.
+-- over the first 6,000, whose book values stay below the rule that asks for more than one approver, so that every
+-- size measures the same work: ANNA alone approves it.
 CREATE FUNCTION bench.one_transaction(p_assets integer) RETURNS double precision
 LANGUAGE plpgsql SET search_path = dba, public AS $$
 DECLARE

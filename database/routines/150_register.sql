@@ -112,6 +112,7 @@ BEGIN
     CALL dba.dispose_of_asset(t);
   END IF;
   CALL dba.rebook_asset(t.FA_ID, t.PeriodID, dba.horizon());
+  CALL dba.follow_book_values_with_approvers(t.FA_ID, t.PeriodID, t.SiteID, t.Sys);
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.withdraw_from_register(t dba.FA_Trans)
@@ -135,4 +136,5 @@ BEGIN
     UPDATE dba.FA_Item SET Qty = Qty + t.Qty, Disposed = 0, Date_Disposed = NULL WHERE FA_ID = t.FA_ID;
   END IF;
   CALL dba.rebook_asset(t.FA_ID, t.PeriodID, dba.horizon());
+  CALL dba.follow_book_values_with_approvers(t.FA_ID, t.PeriodID, t.SiteID, t.Sys);
 END $$;

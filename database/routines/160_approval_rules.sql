@@ -150,3 +150,54 @@ BEGIN
   RETURN (SELECT sum(Approved) >= least(needed, count(*))
           FROM dba.FA_TransApproval WHERE SiteID = t.SiteID AND Sys = t.Sys);
 END $$;
+
+-- A waiting disposal or transfer is as large as its assets' book values, which the approval of another transaction,
+-- its undo, or a depreciation run may change later. True when such a one no longer has the rule that its book values
+-- call for; the callers ask first whether it waits, since this is costly.
+CREATE OR REPLACE FUNCTION dba.needs_other_approvers(t dba.FA_Trans) RETURNS boolean
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  -- In PL/pgSQL, which keeps the plan of the book values from one call to the next.
+  RETURN EXISTS (SELECT FROM dba.FA_TransApproval a WHERE a.SiteID = t.SiteID AND a.Sys = t.Sys)
+         AND t.ApprovalPK IS DISTINCT FROM
+             nullif(dba.KVApproval_PK((SELECT AppSetID FROM dba.FA_TRType WHERE TrType = t.TrType),
+                                      dba.approval_amount(t)), 0);
+END $$;
+
+-- Choosing again drops the approvals that such a transaction already has, since they were given under the other
+-- rule.
+CREATE OR REPLACE PROCEDURE dba.choose_approvers_again_if_needed(t dba.FA_Trans)
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF dba.needs_other_approvers(t) THEN
+    CALL dba.choose_approvers(t, dba.existing_type(t.TrType));
+  END IF;
+END $$;
+
+-- p_asset null stands for every asset; p_site and p_sys name the transaction that is being approved or unapproved,
+-- which keeps its own. Each search is a plain one, whose plan is kept from one approval to the next.
+CREATE OR REPLACE PROCEDURE dba.follow_book_values_with_approvers(p_asset bpchar, p_period integer,
+                                                                  p_site bpchar DEFAULT NULL,
+                                                                  p_sys integer DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+DECLARE
+  t dba.FA_Trans;
+BEGIN
+  IF p_asset IS NULL THEN
+    FOR t IN SELECT * FROM dba.FA_Trans
+             WHERE Approved = 0 AND Void_ = 0 AND Draft = 0 AND TransCode IN (3, 20) AND PeriodID >= p_period LOOP
+      CALL dba.choose_approvers_again_if_needed(t);
+    END LOOP;
+    RETURN;
+  END IF;
+  FOR t IN SELECT * FROM dba.FA_Trans
+           WHERE FA_ID = p_asset AND TransCode = 3 AND Approved = 0 AND Void_ = 0 AND Draft = 0
+             AND PeriodID >= p_period AND (SiteID, Sys) IS DISTINCT FROM (p_site, p_sys) LOOP
+    CALL dba.choose_approvers_again_if_needed(t);
+  END LOOP;
+  FOR t IN SELECT w.* FROM dba.FA_TransDtl line JOIN dba.FA_Trans w USING (SiteID, Sys)
+           WHERE line.FA_ID = p_asset AND w.Approved = 0 AND w.Void_ = 0 AND w.Draft = 0
+             AND w.PeriodID >= p_period AND (w.SiteID, w.Sys) IS DISTINCT FROM (p_site, p_sys) LOOP
+    CALL dba.choose_approvers_again_if_needed(t);
+  END LOOP;
+END $$;

@@ -107,6 +107,7 @@ BEGIN
   FOR asset IN SELECT DISTINCT FA_ID FROM dba.booked_transactions WHERE PeriodID > p_period AND TransCode <> 1 LOOP
     CALL dba.rebook_asset(asset, p_period + 1, horizon);
   END LOOP;
+  CALL dba.follow_book_values_with_approvers(NULL, p_period);
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_CalculateDepr(p_site bpchar, p_period integer, p_date date, p_journal_type bpchar,

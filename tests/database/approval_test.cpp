@@ -57,6 +57,34 @@ TEST_F(Approval, ADisposalOrATransferIsAsLargeAsTheBookValueOfItsAssets) {
     EXPECT_EQ(read("select approval_amount(t) from FA_Trans t where TrNo in ('D', 'X')"), "19666.67 19666.67");
 }
 
+// A waiting disposal or transfer follows its assets' book values, whatever changes them later.
+TEST_F(Approval, AWaitingDisposalOrTransferFollowsTheBookValueOfItsAssets) {
+    run(asset("SMALL") + asset("BIG") + book("T1", "ADD", 1, "SMALL", 500) + book("T2", "ADD", 1, "BIG", 10100) +
+        under("AMOUNT") + enter("D", "DSP", 2, "SMALL", 1) + transfer("X", 2, "SMALL", "D1", "D2") +
+        enter("E", "DSP", 2, "BIG", 1));
+    const auto approversOf = [&](const Text& number) {
+        return read("select string_agg(ApproverID || Approved, ' ' order by ApproverNo) from FA_TransApproval"
+                    " where Sys = sys('" +
+                    number + "')");
+    };
+    const Text anyone = "ADMIN0 ANNA0 BEN0";
+    EXPECT_EQ(approversOf("D") + approversOf("X") + approversOf("E"), anyone + anyone + "ADMIN0");
+
+    run(enter("J", "DB", 2, "SMALL", 150000) + approve("J", "ANNA") + approve("J", "ADMIN"));
+    EXPECT_EQ(approversOf("D"), "ANNA0 ADMIN0") << "an approved adjustment raises the disposal's rule";
+    EXPECT_EQ(approversOf("X"), "ANNA0 ADMIN0");
+
+    run(approve("D", "ANNA") + unapprove("J", "ADMIN"));
+    EXPECT_EQ(approversOf("D"), anyone) << "chosen again, without the approval given under the other rule";
+    EXPECT_EQ(approversOf("X"), anyone);
+
+    run(depreciate(1));
+    EXPECT_EQ(approversOf("E"), anyone) << "depreciation takes the book value below 10,000";
+    run(cancelDepreciation(1));
+    EXPECT_EQ(approversOf("E"), "ADMIN0");
+    EXPECT_EQ(approved(), "T1 T2");
+}
+
 TEST_F(Approval, EachKindOfRuleKeepsItsOrderAndKnowsWhenItIsComplete) {
     // Each step is an approval (+) or unapproval (-) and what comes of it: refused, waiting or approved.
     struct Case {

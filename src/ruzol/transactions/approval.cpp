@@ -23,15 +23,31 @@ bool WriteApproverRow(Approver approver, bool approved) {
     return FAT1.Update();
 }
 
-/// What an approval is of. A blank reference stands for a null one.
+/// What an approval is of: every column whose change changes what approving does to the books, which leaves out the
+/// stamps and the remarks. A blank reference stands for a null one.
 std::vector<std::reference_wrapper<const Variable>> ApprovedFigures() {
-    return {FAT.FA_ID,      FAT.Qty,        FAT.CurrencyID,     FAT.NetAmt,    FAT.NetAmt1,     FAT.NetAmt2,
-            FAT.NetAmt1Tax, FAT.NetAmt2Tax, FAT.AccDepr1,       FAT.AccDepr2,  FAT.AccDeprTax1, FAT.AccDeprTax2,
-            FAT.XferDept_,  FAT.XferLoc_,   FAT.XferCaretaker_, FAT.NewFADept, FAT.NewFALoc,    FAT.NewCaretakerID};
+    return {FAT.TrType,      FAT.TrDate,        FAT.PeriodID,      FAT.EntityID, FAT.XRPeriod,       FAT.XRPeriodTax,
+            FAT.FA_ID,       FAT.Qty,           FAT.CurrencyID,    FAT.NetAmt,   FAT.NetAmt1,        FAT.NetAmt2,
+            FAT.NetAmt1Tax,  FAT.NetAmt2Tax,    FAT.Date_Acquired, FAT.AccDepr1, FAT.AccDepr2,       FAT.AccDeprTax1,
+            FAT.AccDeprTax2, FAT.CounterCOAID,  FAT.XferDept_,     FAT.XferLoc_, FAT.XferCaretaker_, FAT.NewFADept,
+            FAT.NewFALoc,    FAT.NewCaretakerID};
 }
 
 std::string ColumnOf(const Variable& field) {
     return "FAT." + field.name().substr(field.name().find(':') + 1);
+}
+
+/// A buffer holds a null as blank: text as '', a number as 0, and a date or a time as null.
+std::string StoredAsShown(const Variable& field) {
+    const sql::Fragment column{ColumnOf(field)};
+    switch (field.kind()) {
+    case Value::Kind::Text:
+        return sql::format("isnull({}, '') = {}", column, field);
+    case Value::Kind::Number:
+        return sql::format("isnull({}, 0) = {}", column, field);
+    default:
+        return sql::format("{} is not distinct from {}", column, field);
+    }
 }
 
 /// Of the transfer whose key stands in the columns of the alias FAT.
@@ -139,12 +155,8 @@ std::string StoredLinesDigest() {
 
 SeenFigures SeenInBuffer(const std::string& linesDigest) {
     std::string figures = "true";
-    for (const Variable& field : ApprovedFigures()) {
-        const std::string column = ColumnOf(field);
-        figures += field.kind() == Value::Kind::Text
-                       ? sql::format(" and isnull({}, '') = {}", sql::Fragment{column}, field)
-                       : sql::format(" and {} = {}", sql::Fragment{column}, field);
-    }
+    for (const Variable& field : ApprovedFigures())
+        figures += " and " + StoredAsShown(field);
     return {figures, linesDigest};
 }
 
@@ -155,10 +167,6 @@ std::string FiguresDigestQuery(const std::string& condition) {
     return fmt::format("select md5(isnull(string_agg(concat_ws('|', {}, {}), ';' order by FAT.SiteID, FAT.Sys), ''))"
                        " from DBA.FA_Trans FAT where {}",
                        columns, LinesDigest, condition);
-}
-
-bool WriteApproval(Approver approver) {
-    return WriteApproverRow(approver, true);
 }
 
 bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement) {

@@ -72,10 +72,9 @@ std::string FiguresDigestQuery(const std::string& condition);
 /// ended, so that no box holds the lock.
 bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement);
 
-/// Read the approver's row into FAT1 and write it. False when it is gone or the database refuses.
-bool WriteApproval(Approver approver);
-/// The same, under the books' lock and in one database transaction with the test that the stored transaction still
-/// has the figures that were seen. When it has not, tells the approver to look again.
+/// Write the approver's row, under the books' lock and in one database transaction with the test that the stored
+/// transaction still has the figures that were seen, and read it into FAT1. When it has not, tells the approver to
+/// look again.
 bool WriteApprovalAsSeen(Approver approver, const SeenFigures& seen);
 /// Taking back somebody else's approval is logged.
 bool WriteUnapproval(Approver approver);

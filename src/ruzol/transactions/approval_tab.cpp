@@ -94,6 +94,8 @@ void ApprovalTab::Unapprove() {
 }
 
 void ApprovalTab::ImmediateApprove() {
+    // What was just saved, and is all that the approver has seen.
+    const SeenFigures seen = SeenInBuffer(seenLines_);
     const auto approver = FetchOwnApprover();
     if (!approver || !HoldsApproveRight(kind_))
         return;
@@ -101,7 +103,7 @@ void ApprovalTab::ImmediateApprove() {
     if (rule && HasFinalNumber() && subject_.MayApprove(Approving::Immediately) &&
         ApprovalSequenceCheck(*rule, *approver, OnError::Box(settings_.prefixes.immediateAllowed)) &&
         subject_.MayApproveInTurn(Approving::Immediately))
-        WriteApproval(*approver);
+        WriteApprovalAsSeen(*approver, seen);
 }
 
 } // namespace kestrova::ruzol

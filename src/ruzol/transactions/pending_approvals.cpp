@@ -58,18 +58,10 @@ std::string PendingDigest() {
     return FiguresDigestQuery(WaitingForLogin());
 }
 
-/// The key of the rule that holds for the transaction now. Nothing when the database fails.
+/// The key of the rule that the database chose the transaction's approvers by. Nothing when the database fails.
 std::optional<int> ApprovalKey() {
-    if (!Is(Transfer)) {
-        const auto rule = ReadApprovalRule(OnError::Box("GetPK_Approval="));
-        return rule ? std::optional(rule->key) : std::nullopt;
-    }
-    const auto bookValue = TransferBookValue();
-    if (!bookValue ||
-        !SqlPassThrough(DUM.ResultLong, sql::format("select DBA.KVApproval_PK({}, {})", FAT2.AppSetID, *bookValue),
-                        OnError::Box("KVApproval_PK=")))
-        return std::nullopt;
-    return DUM.ResultLong.get();
+    const auto rule = ReadApprovalRule(OnError::Box("GetPK_Approval="));
+    return rule ? std::optional(rule->key) : std::nullopt;
 }
 
 bool PassesTestsOfKind() {

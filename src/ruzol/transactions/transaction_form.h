@@ -31,7 +31,8 @@ protected:
     virtual void SetApprovalLock(bool locked);
     /// When OK is pressed, before the pass over all fields. Here it asks for a number where the user types those.
     virtual Level CheckBeforeSaving();
-    /// What the approvers are chosen by. Nothing, after showing why, stops the save.
+    /// The amount handed on with the approvers' choice, which the database works out again itself. Nothing, after
+    /// showing why, stops the save.
     virtual std::optional<Decimal> ApprovalAmount() { return FAT.NetAmt1.get(); }
     /// Whether an edit may be stored before OK has checked the whole.
     virtual bool FitToStoreEarly() const { return true; }

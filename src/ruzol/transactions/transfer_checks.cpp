@@ -59,16 +59,6 @@ bool LocationIsOfOtherSite() {
     return GLO.FAFILTERFALOCATIONBYSITEID == 1 && (TypeSiteID().empty() || FAL.SiteID != TypeSiteID());
 }
 
-std::optional<Decimal> TransferBookValue() {
-    const std::string sum =
-        sql::format("select sum(fb.NetBookValue1) from DBA.FA_TransDtl as fd, DBA.FA_AssetBalance(fd.FA_ID, {}) as fb"
-                    " where fd.SiteID = {} and fd.Sys = {}",
-                    GLO.CURRENTPERIOD, FAT.SiteID, FAT.Sys);
-    if (!SqlPassThrough(DUM.ResultDecimal, sum, OnError::Box()))
-        return std::nullopt;
-    return DUM.ResultDecimal.get();
-}
-
 bool HasLineAssetsToApprove() {
     const std::string lineWithoutAsset =
         sql::format("select 1 where exists(select 1 from DBA.FA_TransDtl as dtl where dtl.SiteID={} and dtl.Sys={}"

@@ -3,7 +3,6 @@
 #include "ruzol/transactions/refusals.h"
 
 #include <array>
-#include <optional>
 
 // What is asked about the transfer in FAT by its list, its forms and the pending approvals.
 namespace kestrova::ruzol {
@@ -29,10 +28,6 @@ std::array<Move, 3> Moves();
 std::string TypeSiteID();
 /// Whether the setting that keeps locations to their site rules out the location in FAL.
 bool LocationIsOfOtherSite();
-
-/// The commercial book value of the line assets in company currency 1, by which the approvers are chosen. Nothing when
-/// the database fails.
-std::optional<runtime::Decimal> TransferBookValue();
 
 bool HasLineAssetsToApprove();
 bool HasUndisposedLineAssetsToApprove();

@@ -135,7 +135,6 @@ private:
                          (FAT.Approved == 1 || HasUndisposedLineAssetsToSave()));
     }
 
-    std::optional<Decimal> ApprovalAmount() override { return TransferBookValue(); }
     bool HasDetails() const override { return TransactionForm::HasDetails() || lines_.HasRow(); }
 
     bool MayApprove(Approving how) override {

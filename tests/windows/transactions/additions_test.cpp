@@ -86,6 +86,7 @@ TEST_F(Additions, AreApprovedFromTheListOnlyAsItShowsThem) {
     EXPECT_EQ(database.value("select count(*) from FA_TransApproval join FA_Trans t using (SiteID, Sys)"
                              " where FA_ID = 'MCH0010' and FA_TransApproval.Approved = 1"),
               "1");
+    expectSoundBooks();
 }
 
 TEST_F(Additions, ThatAreVoidCanOnlyBeLookedAt) {
@@ -111,6 +112,25 @@ TEST_F(Additions, OfAnOpeningBalanceBringTheirDepreciationAndMayBeApprovedAtOnce
     user.press("?OK");
     EXPECT_EQ(newest("left(TrNo, 4), Approved, trim_scale(AccDepr2), trim_scale(AccDeprTax2)"), "OPEN|1|800|1600");
     post();
+    expectSoundBooks();
+}
+
+TEST_F(Additions, AreApprovedAtOnceOnlyAsTheyWereSaved) {
+    GLO.FAIMMEDIATEAPPROVE = 1;
+    // Another desk changes the row while the saved form reads the rule, between the save and the approval.
+    database.execute("alter function dba.GetPK_Approval rename to rule_of;"
+                     "create function dba.GetPK_Approval(p_site bpchar, p_sys integer, p_app bpchar)"
+                     " returns integer language plpgsql as $$ begin"
+                     " update dba.FA_Trans set Date_Acquired = '2001-02-03' where SiteID = p_site and Sys = p_sys;"
+                     " return dba.rule_of(p_site, p_sys, p_app); end $$");
+    openNew(TFA_ADDITION, "Purchase");
+    user.enter("?FAT:FA_ID", "MCH0010");
+    enterAmount("GBP", "1000");
+    user.press("?OK");
+    EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+    EXPECT_EQ(newest("Approved, Date_Acquired"), "0|2001-02-03");
+    EXPECT_EQ(database.value("select count(*) from FA_TransApproval where Approved = 1 and Sys = " + newest("Sys")),
+              "0");
     expectSoundBooks();
 }
 

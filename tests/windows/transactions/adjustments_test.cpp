@@ -125,6 +125,23 @@ TEST_F(Adjustments, StopAtAnAssetThatWasDisposedOfOrDepreciatedMeanwhile) {
     EXPECT_EQ(user.answer(), refusal("Cannot unapprove because this item has already been depreciated"));
 }
 
+TEST_F(Adjustments, AreApprovedOnlyAgainstTheContraAccountThatWasShown) {
+    openAdjustment(TFADEBITADJUSTMENT, "Improvement or revaluation");
+    enterAmount("EUR", "400");
+    user.press("?OK");
+    user.press("?CHANGE");
+    database.execute("update FA_Trans set CounterCOAID = (select COAID from GLCOA where Code = 'MFG-2100')"
+                     " where Sys = " +
+                     newest("Sys"));
+    pressApprovalOf("ADMIN");
+    EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+    EXPECT_EQ(user.text("?GLCOACODE"), "MFG-2100");
+    EXPECT_EQ(bookValue(), "5400");
+    pressApprovalOf("ADMIN");
+    EXPECT_EQ(bookValue(), "5900");
+    expectSoundBooks();
+}
+
 TEST_F(Adjustments, ShowTheDatabasesRefusalOfAnApproval) {
     openAdjustment(TFA_CREDITADJUSTMENT, "Rebate or impairment");
     enterAmount("USD", "6000");

@@ -112,6 +112,15 @@ TEST_F(PendingApprovals, TellOfAChangedRuleOnceAndThenApprove) {
     }
 }
 
+TEST_F(PendingApprovals, GoByTheRuleThatTheDatabaseChose) {
+    openList(TFAPENDINGAPPROVAL, ATransfer);
+    // Later transfers of the type go by another set; this one keeps the approvers that were chosen for it.
+    database.execute("update FA_TRType set AppSetID = 'ALL' where TrType = 'TRF'");
+    user.press("?APPROVE");
+    EXPECT_EQ(database.value("select Approved from FA_Trans" + where(ATransfer)), "1");
+    expectSoundBooks();
+}
+
 TEST_F(PendingApprovals, ApproveOnlyWhatWasShown) {
     const std::vector<std::pair<const char*, std::string>> cases{
         {AnAddition, "update FA_Trans set NetAmt1 = NetAmt1 + 1" + where(AnAddition)},
@@ -136,6 +145,7 @@ TEST_F(PendingApprovals, ApproveOnlyWhatWasShown) {
     EXPECT_EQ(shown(), waiting);
     user.press("?APPROVEALL");
     EXPECT_THAT(shown(), IsEmpty());
+    expectSoundBooks();
 }
 
 TEST_F(PendingApprovals, ApproveNothingWhileTheRuleCannotBeRead) {

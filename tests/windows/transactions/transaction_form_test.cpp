@@ -222,6 +222,31 @@ TEST_F(TransactionForms, ApproveOnlyWhatTheApproverSaw) {
         EXPECT_EQ(newest("Approved"), "1");
         user.press("?OK");
     }
+
+    // Each of these changes what approving does to the books, one after the other on the same open form.
+    openNew(TFA_ADDITION, "Purchase");
+    user.enter("?FAT:FA_ID", "IT0009");
+    enterAmount("GBP", "1000");
+    user.press("?OK");
+    user.press("?CHANGE");
+    const std::string ofIt = " where Sys = " + newest("Sys");
+    const std::string secondDay =
+        database.value("select to_char(StartDate + 1, 'DD-MM-YYYY') from KVPeriod where PeriodID = 2");
+    for (const auto& [change, field, stored] :
+         {std::tuple<std::string, const char*, std::string>{
+              "TrDate = (select StartDate + 1 from KVPeriod where PeriodID = 2)", "?FAT:TRDATE", secondDay},
+          {"Date_Acquired = '2001-02-03'", "?FAT:DATE_ACQUIRED", "03-02-2001"},
+          {"TrType = 'OPEN'", "?FATRTYPE", "Opening balance"}}) {
+        SCOPED_TRACE(change);
+        database.execute("update FA_Trans set " + change + ofIt);
+        pressApprovalOf("ADMIN");
+        EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+        EXPECT_EQ(user.text(field), stored);
+        EXPECT_EQ(database.value("select count(*) from FA_TransApproval" + ofIt + " and Approved = 1"), "0");
+    }
+    pressApprovalOf("ADMIN");
+    EXPECT_EQ(newest("Approved, TrType"), "1|OPEN");
+    user.press("?OK");
     expectSoundBooks();
 }
 
