@@ -104,7 +104,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
   status integer;
 BEGIN
-  CALL dba.lock_books();
+  CALL dba.begin_own_writes();
   status := (dba.existing_period(p_period)).FA_Status;
   IF status = 0 THEN
     RAISE EXCEPTION 'Period % is open already.', p_period;
@@ -116,5 +116,12 @@ BEGIN
   UPDATE dba.KVPeriod SET FA_Status = 0 WHERE PeriodID = p_period;
   CALL dba.log_event(0, 'Process', 'Reopen Period', p_login,
     format('Period %s reopened by %s', p_period, p_login::text));
+  CALL dba.end_own_writes();
 END $$;
 COMMENT ON PROCEDURE dba.FACreate_ReopenPeriod IS 'Opens a closed period again, if the next one is open.';
+
+-- An administrator sets up periods with any status, such as the closed months of the books that a company brings;
+-- the status of the asset module changes from then on only by the routines above, or by a repair.
+CREATE OR REPLACE TRIGGER guard_status BEFORE UPDATE OF FA_Status ON dba.KVPeriod FOR EACH ROW
+WHEN (OLD.FA_Status IS DISTINCT FROM NEW.FA_Status AND dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('The status of a period changes only by closing or reopening it.');
