@@ -45,35 +45,55 @@ LANGUAGE sql STABLE AS $$
   FROM (SELECT CASE p_status WHEN 2 THEN 'closed permanently' ELSE 'closed' END) AS wording(closed)
 $$;
 
--- The posted transactions of the period whose journal the ledger has deleted. Planned for the period, as the
--- closing window's query is: the range of its numbers lets the server walk them beside the journals' index instead
--- of looking each one up there.
+-- The posted transactions of the period whose journal the ledger has deleted or emptied of its lines; a
+-- transaction that books nothing has a journal without lines of its own. Planned for the period, as the closing
+-- window's query is: the range of its numbers lets the server walk them beside the lines' index instead of looking
+-- each one up there. The few without lines are then looked at one by one, from an array, of which the planner
+-- expects few: a guess from the range would have it plan for thousands, and compile the query.
 CREATE OR REPLACE FUNCTION dba.unjournalled_postings(p_period integer) RETURNS bigint
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   missing bigint;
 BEGIN
-  EXECUTE format('SELECT count(*) FROM dba.FA_Trans a WHERE a.PeriodID = %1$s AND a.Posted = 1
-                    AND NOT EXISTS (SELECT FROM dba.GLTRHdr j WHERE j.JournalNo = a.TrNo
-                                      AND j.JournalNo BETWEEN (SELECT min(TrNo) FROM dba.FA_Trans
-                                                               WHERE PeriodID = %1$s AND Posted = 1)
-                                                          AND (SELECT max(TrNo) FROM dba.FA_Trans
-                                                               WHERE PeriodID = %1$s AND Posted = 1))', p_period)
+  EXECUTE format('SELECT count(*)
+                  FROM (SELECT array_agg(a.TrNo) AS numbers FROM dba.FA_Trans a
+                        WHERE a.PeriodID = %1$s AND a.Posted = 1
+                          AND NOT EXISTS (SELECT FROM dba.GLTRDtl j WHERE j.JournalNo = a.TrNo
+                                            AND j.JournalNo BETWEEN (SELECT min(TrNo) FROM dba.FA_Trans
+                                                                     WHERE PeriodID = %1$s AND Posted = 1)
+                                                                AND (SELECT max(TrNo) FROM dba.FA_Trans
+                                                                     WHERE PeriodID = %1$s AND Posted = 1))
+                       ) lineless, unnest(lineless.numbers) n(TrNo)
+                  WHERE NOT EXISTS (SELECT FROM dba.GLTRHdr h WHERE h.JournalNo = n.TrNo)
+                     OR EXISTS (SELECT FROM dba.transaction_entries e WHERE e.TrNo = n.TrNo)', p_period)
   INTO missing;
   RETURN missing;
 END $$;
+
+-- Both sides of the period's depreciation journals, the expense as debits and the accumulated depreciation as
+-- credits, each beside the sums of the balances.
+CREATE OR REPLACE FUNCTION dba.depreciation_differs(p_period integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (
+    SELECT coalesce(sum(CASE WHEN d.DC = 'D' THEN d.Amount1 ELSE -d.Amount1 END), 0),
+           coalesce(sum(CASE WHEN d.DC = 'D' THEN d.Amount2 ELSE -d.Amount2 END), 0)
+    FROM dba.GLTRHdr h JOIN dba.GLTRDtl d USING (JournalNo)
+    WHERE h.PeriodID = p_period AND h.Remarks = '*FA-Depreciation' AND d.Account = 'FA_DeprExpense'
+    UNION ALL
+    SELECT coalesce(sum(CASE WHEN d.DC = 'C' THEN d.Amount1 ELSE -d.Amount1 END), 0),
+           coalesce(sum(CASE WHEN d.DC = 'C' THEN d.Amount2 ELSE -d.Amount2 END), 0)
+    FROM dba.GLTRHdr h JOIN dba.GLTRDtl d USING (JournalNo)
+    WHERE h.PeriodID = p_period AND h.Remarks = '*FA-Depreciation' AND d.Account = 'FA_AccDepr'
+    EXCEPT
+    SELECT coalesce(sum(Depr1), 0), coalesce(sum(Depr2), 0)
+    FROM dba.FA_PeriodDepreciation WHERE PeriodID = p_period)
+$$;
 
 -- The ledger may alter our journals while their period is open, so closing compares them with the books.
 CREATE OR REPLACE FUNCTION dba.closing_journal_refusal(p_period integer) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT CASE
-    WHEN EXISTS (SELECT coalesce(sum(CASE WHEN d.DC = 'D' THEN d.Amount1 ELSE -d.Amount1 END), 0),
-                        coalesce(sum(CASE WHEN d.DC = 'D' THEN d.Amount2 ELSE -d.Amount2 END), 0)
-                 FROM dba.GLTRHdr h JOIN dba.GLTRDtl d USING (JournalNo)
-                 WHERE h.PeriodID = p_period AND h.Remarks = '*FA-Depreciation' AND d.Account = 'FA_DeprExpense'
-                 EXCEPT
-                 SELECT coalesce(sum(Depr1), 0), coalesce(sum(Depr2), 0)
-                 FROM dba.FA_PeriodDepreciation WHERE PeriodID = p_period)
+    WHEN dba.depreciation_differs(p_period)
       THEN 'Depreciation is not calculated properly, please cancel and calculate depreciation for this period'
     WHEN dba.unjournalled_postings(p_period) > 0
       THEN 'Some journals of posted FA Transaction is not created. Please cancel and create FA journals'
@@ -104,7 +124,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
   status integer;
 BEGIN
-  CALL dba.lock_books();
+  CALL dba.begin_own_writes();
   status := (dba.existing_period(p_period)).FA_Status;
   IF status = 0 THEN
     RAISE EXCEPTION 'Period % is open already.', p_period;
@@ -116,5 +136,12 @@ BEGIN
   UPDATE dba.KVPeriod SET FA_Status = 0 WHERE PeriodID = p_period;
   CALL dba.log_event(0, 'Process', 'Reopen Period', p_login,
     format('Period %s reopened by %s', p_period, p_login::text));
+  CALL dba.end_own_writes();
 END $$;
 COMMENT ON PROCEDURE dba.FACreate_ReopenPeriod IS 'Opens a closed period again, if the next one is open.';
+
+-- An administrator sets up periods with any status, such as the closed months of the books that a company brings;
+-- the status of the asset module changes from then on only by the routines above, or by a repair.
+CREATE OR REPLACE TRIGGER guard_status BEFORE UPDATE OF FA_Status ON dba.KVPeriod FOR EACH ROW
+WHEN (OLD.FA_Status IS DISTINCT FROM NEW.FA_Status AND dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('The status of a period changes only by closing or reopening it.');

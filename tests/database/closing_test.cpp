@@ -56,14 +56,23 @@ TEST_F(Closing, GoesInOrderAndOnlyWithNothingPending) {
 }
 
 TEST_F(Closing, RefusesJournalsThatTheLedgerHasAltered) {
-    run(depreciate(1));
+    // An addition at no cost books nothing, so its journal has a header and no lines.
+    run(asset("GIFT") + book("T2", "ADD", 1, "GIFT", 0) + depreciate(1));
+    ASSERT_EQ(read("select count(JournalNo), count(LineNo) from GLTRHdr left join GLTRDtl using (JournalNo) "
+                   "where JournalNo = 'T2'"),
+              "1|0");
     const Text improper = "Depreciation is not calculated properly, please cancel and calculate depreciation";
+    const Text missing = "Some journals of posted FA Transaction is not created. Please cancel and create FA journals";
     expectRefusals({
         {"update GLTRDtl set Amount1 = Amount1 + 5 where Account = 'FA_DeprExpense';" + closePeriod(1), improper},
         {"update GLTRDtl set Amount2 = 0 where Account = 'FA_DeprExpense';" + closePeriod(1), improper},
+        {"update GLTRDtl set Amount1 = Amount1 + 5 where Account = 'FA_AccDepr';" + closePeriod(1), improper},
+        {"update GLTRDtl set Amount2 = 0 where Account = 'FA_AccDepr';" + closePeriod(1), improper},
+        {"delete from GLTRDtl where Account = 'FA_AccDepr';" + closePeriod(1), improper},
         {"delete from GLTRHdr where Remarks = '*FA-Depreciation';" + closePeriod(1), improper},
-        {"delete from GLTRHdr where JournalNo = 'T1';" + closePeriod(1),
-         "Some journals of posted FA Transaction is not created. Please cancel and create FA journals"},
+        {"delete from GLTRHdr where JournalNo = 'T1';" + closePeriod(1), missing},
+        {"delete from GLTRDtl where JournalNo = 'T1';" + closePeriod(1), missing},
+        {"delete from GLTRHdr where JournalNo = 'T2';" + closePeriod(1), missing},
     });
     EXPECT_EQ(refusalOf(closePeriod(1)), "");
 }

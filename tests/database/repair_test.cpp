@@ -140,5 +140,44 @@ TEST_F(Repair, TheDatabasesOwnCascadesStillWriteForAPlainRole) {
             << c.what;
 }
 
+TEST_F(Repair, OnlyClosingReopeningAndARepairChangeTheStatusOfAPeriod) {
+    const Text refusal = "The status of a period changes only by closing or reopening it.";
+    const Text reopen = "update KVPeriod set FA_Status = 0 where PeriodID = 1";
+    const Text closeUnchecked = "update KVPeriod set FA_Status = 1 where PeriodID = 2";
+    const Text asOwner;
+    struct Case {
+        const Text& role;
+        Text statements;
+        Text refusal;
+    };
+    const std::vector<Case> cases{
+        {plain_, reopen, refusal},
+        {plain_, "set dba.own_writes = on;" + reopen, refusal},
+        {plain_, closeUnchecked, refusal},
+        {plain_, reopenPeriod(1) + closePeriod(1) + reopenPeriod(1), ""},
+        {fixer_, reopen, refusal},
+        {fixer_, "set dba.own_writes = on;" + reopen + ";" + closeUnchecked, ""},
+        {asOwner, reopen, refusal},
+        {asOwner, "update KVPeriod set FA_Status = 2 where PeriodID = 1", refusal},
+        {asOwner, closeUnchecked, refusal},
+        // What an administrator sets up, and the status that nobody changes.
+        {asOwner,
+         "insert into KVPeriod values (27, 2003, 3, '2003-03-01', '2003-03-31', 2, 2);"
+         "update KVPeriod set IN_Status = 1 where PeriodID = 2;"
+         "update KVPeriod set (Month, StartDate, EndDate) = (4, '2003-04-01', '2003-04-30') where PeriodID = 27;"
+         "update KVPeriod set FA_Status = FA_Status; delete from KVPeriod where PeriodID >= 26",
+         ""},
+    };
+    for (const auto& [role, statements, expected] : cases) {
+        const Text refused = role.empty() ? refusalOf(statements) : refusalAs(role, statements);
+        if (expected.empty())
+            EXPECT_EQ(refused, "") << role << ": " << statements;
+        else
+            EXPECT_THAT(refused, testing::HasSubstr(expected)) << role << ": " << statements;
+    }
+    EXPECT_EQ(read("select string_agg(FA_Status::text, '' order by PeriodID) from KVPeriod where PeriodID <= 3"),
+              "100");
+}
+
 } // namespace
 } // namespace kestrova::test

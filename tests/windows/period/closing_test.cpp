@@ -41,6 +41,8 @@ const std::string Outdated =
     " because last entry time transaction is greater than last depreciation.|Please calculate depreciation again!";
 const std::string Improper =
     "Depreciation is not calculated properly, please cancel and calculate depreciation for this period";
+const std::string Missing =
+    "Some journals of posted FA Transaction is not created. Please cancel and create FA journals";
 
 INSTANTIATE_TEST_SUITE_P(
     PeriodEnd, ClosingCheck,
@@ -67,8 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
          "reset dba.own_writes",
          Improper},
         {"LedgerDiffersInCurrency2", "update GLTRDtl set Amount2 = 0 where Account = 'FA_DeprExpense'", Improper},
-        {"JournalMissing", "delete from GLTRHdr where JournalNo = 'LATHE'",
-         "Some journals of posted FA Transaction is not created. Please cancel and create FA journals"},
+        {"LedgerDiffersInAccumulatedDepreciation", "update GLTRDtl set Amount1 = 0 where Account = 'FA_AccDepr'",
+         Improper},
+        // As the ledger deletes a journal: with its lines, which the guards' bypass would leave.
+        {"JournalMissing", "reset session_replication_role; delete from GLTRHdr where JournalNo = 'LATHE'", Missing},
+        {"JournalEmptied", "delete from GLTRDtl where JournalNo = 'LATHE'", Missing},
     }),
     [](const auto& instance) { return instance.param.name; });
 
@@ -83,6 +88,22 @@ TEST_F(ClosingWindows, TellTheirProgressAndPassOverVoidTransactions) {
                 ElementsAre("Checking FA journals is on progress...", "Checking FA transactions is on progress...",
                             "Closing FA is on progress..."));
     user.answer();
+    EXPECT_EQ(statuses(), "210");
+}
+
+TEST_F(ClosingWindows, PassOverTheEmptyJournalOfATransactionThatBooksNothing) {
+    buy({.number = "FREE", .date = "2021-02-02", .approved = false});
+    database.execute(
+        "call FA_CancelDepr(2);"
+        "update FA_Trans set (NetAmt, NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax) = (0, 0, 0, 0, 0) "
+        "where TrNo = 'FREE';"
+        "update FA_TransApproval set Approved = 1 where Sys = (select Sys from FA_Trans where TrNo = 'FREE')");
+    post();
+    calculate();
+    ASSERT_EQ(database.value("select count(*) from GLTRHdr left join GLTRDtl using (JournalNo) "
+                             "where JournalNo = 'FREE' and LineNo is null"),
+              "1");
+    EXPECT_EQ(run(FACREATE_CLOSEPERIOD, "?CLOSE").text, "Success : Closing Accounting Period 2");
     EXPECT_EQ(statuses(), "210");
 }
 
