@@ -2,10 +2,11 @@
 
 declare -A best
 
-# try DATABASE NAME QUERY commit|rollback: keeps the time that the query gives, if it is the best under that name.
+# try DATABASE NAME QUERY commit|rollback [TABLE]: keeps the time that the query gives, if it is the best under that
+# name. The table that the query wrote, by default the balances, is vacuumed after.
 try() {
     local seconds
-    seconds=$(sql "$1" -c begin -c "$3" -c "$4" -c "vacuum analyze dba.FA_Balance")
+    seconds=$(sql "$1" -c begin -c "$3" -c "$4" -c "vacuum analyze ${5:-dba.FA_Balance}")
     best[$2]=$(printf '%s\n' "$seconds" "${best[$2]:-$seconds}" | sort -g | head -n 1)
 }
 
@@ -15,7 +16,11 @@ measure_books() {
     sql "$database" -f "$root/bench/books.sql"
 
     for period in 1 2; do
-        try "$database" "update $size" "select bench.bare_update($period)" rollback
+        sql "$database" -c "call bench.copy_balances()" -c "vacuum analyze bench.balances"
+        for _ in 1 2; do
+            try "$database" "update $size" "select bench.bare_update($period)" rollback bench.balances
+        done
+        sql "$database" -c "drop table bench.balances"
         try "$database" "depreciation $size" "select bench.depreciation($period)" commit
         try "$database" "transfer $size" "select bench.seconds('call dba.FA_TransferBalance($period)')" commit
         sql "$database" -c "call dba.FACreate_ClosePeriod($period, 1, 'ADMIN')"
@@ -38,8 +43,8 @@ done
 
 for size in "$small" "$large"; do
     echo "$size assets"
-    ratio "  depreciation with its journals / bare UPDATE" "${best[depreciation $size]}" "${best[update $size]}" 4
-    ratio "  balance transfer / bare UPDATE" "${best[transfer $size]}" "${best[update $size]}" 3
+    ratio "  depreciation with its journals / bare UPDATE of a copy" "${best[depreciation $size]}" "${best[update $size]}" 1.7
+    ratio "  balance transfer / bare UPDATE of a copy" "${best[transfer $size]}" "${best[update $size]}" 3
     ratio "  batch posting of 10,000 transactions / bare writes" "${best[batch $size]}" "${best[writes $size]}" 5
     ratio "  approving and posting one transaction / with 1,000 assets" "${best[one $size]}" "${best[one 1000]}" 2
 done

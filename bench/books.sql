@@ -1,11 +1,20 @@
--- What bench/books.sh times. "Bare" statements write the same rows with no guard in their way, and the update without
--- the trigger that sums the depreciation. Each is rolled back.
+-- What bench/books.sh times. "Bare" statements write the same rows with no guard or trigger in their way. Each is
+-- rolled back.
 
+-- What depreciation is measured against: a copy of the balances without triggers, with the indexes that the balances
+-- had before depreciation was written in place. They stay, so that the reference does not move with the real table.
+CREATE PROCEDURE bench.copy_balances()
+LANGUAGE sql AS $$
+  CREATE TABLE bench.balances AS SELECT * FROM dba.FA_Balance;
+  ALTER TABLE bench.balances ADD PRIMARY KEY (FA_ID, PeriodID);
+  CREATE INDEX ON bench.balances (PeriodID);
+  CREATE INDEX ON bench.balances (PeriodID) WHERE Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0;
+$$;
+
+-- The same four columns of the same rows as depreciation writes.
 CREATE FUNCTION bench.bare_update(p_period integer) RETURNS double precision
 LANGUAGE sql AS $$
-  CALL dba.begin_own_writes();
-  ALTER TABLE dba.FA_Balance DISABLE TRIGGER follow_update;
-  SELECT bench.seconds(format('UPDATE dba.FA_Balance
+  SELECT bench.seconds(format('UPDATE bench.balances
                                SET Depr1 = 16.67, Depr2 = 13.33, DeprTax1 = 33.33, DeprTax2 = 26.04
                                WHERE PeriodID = %s', p_period));
 $$;

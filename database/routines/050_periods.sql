@@ -41,12 +41,16 @@ END $$;
 CREATE OR REPLACE VIEW dba.depreciated_balances AS
 SELECT FA_ID, PeriodID FROM dba.FA_Balance WHERE Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0;
 
--- The first period from p_period on that has depreciation, or null. Asked with min, not with EXISTS,
--- which tempts the planner to scan the table in the hope of an early hit.
+-- The periods whose balances have depreciation, told by their sums: depreciation is never negative, so a sum is zero
+-- only when each of its balances is.
+CREATE OR REPLACE VIEW dba.depreciated_periods AS
+SELECT PeriodID FROM dba.FA_PeriodDepreciation WHERE (Depr1, Depr2, DeprTax1, DeprTax2) <> (0, 0, 0, 0);
+
+-- The first period from p_period on that has depreciation, or null.
 CREATE OR REPLACE FUNCTION dba.first_depreciated_period(p_period integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN (SELECT min(PeriodID) FROM dba.depreciated_balances WHERE PeriodID >= p_period);
+  RETURN (SELECT min(PeriodID) FROM dba.depreciated_periods WHERE PeriodID >= p_period);
 END $$;
 
 -- Why the period's transactions are not all done with, if so.

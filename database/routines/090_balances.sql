@@ -13,8 +13,22 @@ CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.F
 FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('A period is opened only by a balance transfer.');
 
--- Adds what a statement changed in the balances' depreciation to the sums of their periods: once a statement, from
--- the rows that it wrote, so that a run over a million balances pays for one more pass over them.
+-- The sums of each period's depreciation follow every write to the balances, so that closing need not add them up.
+
+-- Adds changes to the sums of their periods. Most statements, such as those of an approval, leave depreciation alone,
+-- and need not write. A sum of nothing but nulls adds nothing.
+CREATE OR REPLACE PROCEDURE dba.add_period_depreciation(p_changes dba.FA_PeriodDepreciation[])
+LANGUAGE sql AS $$
+  INSERT INTO dba.FA_PeriodDepreciation AS total
+  SELECT PeriodID, coalesce(Depr1, 0), coalesce(Depr2, 0), coalesce(DeprTax1, 0), coalesce(DeprTax2, 0)
+  FROM unnest(p_changes)
+  WHERE (coalesce(Depr1, 0), coalesce(Depr2, 0), coalesce(DeprTax1, 0), coalesce(DeprTax2, 0)) <> (0, 0, 0, 0)
+  ON CONFLICT (PeriodID) DO UPDATE
+  SET Depr1 = total.Depr1 + excluded.Depr1, Depr2 = total.Depr2 + excluded.Depr2,
+      DeprTax1 = total.DeprTax1 + excluded.DeprTax1, DeprTax2 = total.DeprTax2 + excluded.DeprTax2
+$$;
+
+-- An insert or a delete adds what it wrote, once a statement.
 CREATE OR REPLACE FUNCTION dba.follow_period_depreciation() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -23,35 +37,55 @@ BEGIN
   IF TG_OP = 'INSERT' THEN
     changes := ARRAY(SELECT (PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
                      FROM new_rows GROUP BY PeriodID);
-  ELSIF TG_OP = 'DELETE' THEN
+  ELSE
     changes := ARRAY(SELECT (PeriodID, -sum(Depr1), -sum(Depr2), -sum(DeprTax1), -sum(DeprTax2))
                               ::dba.FA_PeriodDepreciation
                      FROM old_rows GROUP BY PeriodID);
-  ELSE
-    changes := ARRAY(SELECT (PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
-                     FROM (SELECT PeriodID, Depr1, Depr2, DeprTax1, DeprTax2 FROM new_rows
-                           UNION ALL SELECT PeriodID, -Depr1, -Depr2, -DeprTax1, -DeprTax2 FROM old_rows) AS moves
-                     GROUP BY PeriodID);
   END IF;
-  -- Most statements, such as those of an approval, leave depreciation alone, and need not write. A sum of nothing but
-  -- nulls adds nothing.
-  INSERT INTO dba.FA_PeriodDepreciation AS total
-  SELECT PeriodID, coalesce(Depr1, 0), coalesce(Depr2, 0), coalesce(DeprTax1, 0), coalesce(DeprTax2, 0)
-  FROM unnest(changes)
-  WHERE (coalesce(Depr1, 0), coalesce(Depr2, 0), coalesce(DeprTax1, 0), coalesce(DeprTax2, 0)) <> (0, 0, 0, 0)
-  ON CONFLICT (PeriodID) DO UPDATE
-  SET Depr1 = total.Depr1 + excluded.Depr1, Depr2 = total.Depr2 + excluded.Depr2,
-      DeprTax1 = total.DeprTax1 + excluded.DeprTax1, DeprTax2 = total.DeprTax2 + excluded.DeprTax2;
+  CALL dba.add_period_depreciation(changes);
   RETURN NULL;
 END $$;
 
 CREATE OR REPLACE TRIGGER follow_insert AFTER INSERT ON dba.FA_Balance REFERENCING NEW TABLE AS new_rows
 FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
-CREATE OR REPLACE TRIGGER follow_update AFTER UPDATE ON dba.FA_Balance
-REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows
-FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
 CREATE OR REPLACE TRIGGER follow_delete AFTER DELETE ON dba.FA_Balance REFERENCING OLD TABLE AS old_rows
 FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
+
+-- An update is not captured so: keeping the old and the new rows of a million balances costs more than writing them.
+-- The routines that write depreciation add what they wrote themselves, between these two calls.
+CREATE OR REPLACE FUNCTION dba.in_depreciation_writes() RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(current_setting('dba.depreciation_writes', true), '') = 'on'
+$$;
+
+CREATE OR REPLACE PROCEDURE dba.begin_depreciation_writes()
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('dba.depreciation_writes', 'on', true);
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.end_depreciation_writes(p_changes dba.FA_PeriodDepreciation[])
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('dba.depreciation_writes', 'off', true);
+  CALL dba.add_period_depreciation(p_changes);
+END $$;
+
+-- Any other update of depreciation has all periods added up anew. Clients cannot write balances at all, so that is a
+-- repair under dba.own_writes.
+CREATE OR REPLACE FUNCTION dba.sum_period_depreciation() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM dba.FA_PeriodDepreciation;
+  INSERT INTO dba.FA_PeriodDepreciation
+  SELECT PeriodID, coalesce(sum(Depr1), 0), coalesce(sum(Depr2), 0),
+         coalesce(sum(DeprTax1), 0), coalesce(sum(DeprTax2), 0)
+  FROM dba.FA_Balance GROUP BY PeriodID;
+  RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER follow_update AFTER UPDATE OF Depr1, Depr2, DeprTax1, DeprTax2 ON dba.FA_Balance
+FOR EACH STATEMENT WHEN (NOT dba.in_depreciation_writes()) EXECUTE FUNCTION dba.sum_period_depreciation();
 
 CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.FA_PeriodDepreciation
 FOR EACH STATEMENT WHEN (dba.sent_by_client())
@@ -128,7 +162,7 @@ CREATE OR REPLACE FUNCTION dba.horizon() RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
   RETURN greatest((SELECT max(PeriodID) FROM dba.FA_OpenedPeriod),
-                  (SELECT max(PeriodID) FROM dba.depreciated_balances), 0);
+                  (SELECT max(PeriodID) FROM dba.depreciated_periods), 0);
 END $$;
 
 -- Statements over a whole period forbid nested loops: the statistics know nothing of a period that has

@@ -129,6 +129,7 @@ CREATE OR REPLACE PROCEDURE dba.replay_period(p_asset bpchar, p_period integer, 
 LANGUAGE plpgsql AS $$
 DECLARE
   t dba.FA_Trans;
+  restored dba.FA_PeriodDepreciation[];
 BEGIN
   INSERT INTO dba.FA_Balance (FA_ID, PeriodID, Qty, BeginValue1, BeginValue2, BeginValueTax1, BeginValueTax2,
                               AccDepr1, AccDepr2, AccDeprTax1, AccDeprTax2)
@@ -141,12 +142,20 @@ BEGIN
     CALL dba.book_transaction(t);
   END LOOP;
 
-  UPDATE dba.FA_Balance balance
-  SET Depr1 = former.Depr1, Depr2 = former.Depr2, DeprTax1 = former.DeprTax1, DeprTax2 = former.DeprTax2
-  FROM unnest(p_former) former
-  WHERE balance.FA_ID = p_asset AND balance.PeriodID = p_period AND former.PeriodID = p_period
-    AND (former.Depr1, former.Depr2, former.DeprTax1, former.DeprTax2) <> (0, 0, 0, 0);
-  IF FOUND THEN
+  -- The row is new, and without depreciation until now.
+  CALL dba.begin_depreciation_writes();
+  WITH written AS (
+    UPDATE dba.FA_Balance balance
+    SET Depr1 = former.Depr1, Depr2 = former.Depr2, DeprTax1 = former.DeprTax1, DeprTax2 = former.DeprTax2
+    FROM unnest(p_former) former
+    WHERE balance.FA_ID = p_asset AND balance.PeriodID = p_period AND former.PeriodID = p_period
+      AND (former.Depr1, former.Depr2, former.DeprTax1, former.DeprTax2) <> (0, 0, 0, 0)
+    RETURNING balance.*
+  )
+  SELECT ARRAY(SELECT (PeriodID, Depr1, Depr2, DeprTax1, DeprTax2)::dba.FA_PeriodDepreciation FROM written)
+  INTO restored;
+  CALL dba.end_depreciation_writes(restored);
+  IF restored <> '{}' THEN
     CALL dba.require_sound_balance(p_asset, p_period);
   END IF;
 END $$;

@@ -13,35 +13,27 @@ LANGUAGE sql STABLE AS $$
   GROUP BY line.FA_ID
 $$;
 
--- The period's commercial depreciation, summed by entity, account and cost centers, debits positive.
-CREATE OR REPLACE FUNCTION dba.depreciation_entries(p_period integer)
+-- A run's commercial depreciation, summed by entity, account and cost centers, debits positive.
+CREATE OR REPLACE FUNCTION dba.depreciation_entries(p_totals dba.depreciation_total[])
 RETURNS TABLE (EntityID bpchar, COAID integer, Account text, Amount1 numeric, Amount2 numeric,
                CategoryCCID dba.id10, GroupCCID dba.id10, DeptCCID dba.id10, LocationCCID dba.id10)
-LANGUAGE sql STABLE SET enable_nestloop = off SET enable_sort = off SET jit = off SET work_mem = '256MB' AS $$
-  WITH totals AS MATERIALIZED (
-    SELECT i.EntityID, i.GLGroupID, i.CategoryID, i.GroupID,
-           coalesce(former.DeptID, i.DeptID) AS DeptID, coalesce(former.LocationID, i.LocationID) AS LocationID,
-           sum(b.Depr1) AS Depr1, sum(b.Depr2) AS Depr2
-    FROM dba.FA_Balance b
-    JOIN dba.FA_Item i USING (FA_ID)
-    LEFT JOIN dba.former_places(p_period) former USING (FA_ID)
-    WHERE b.PeriodID = p_period AND (b.Depr1 <> 0 OR b.Depr2 <> 0)
-    GROUP BY 1, 2, 3, 4, 5, 6
-  )
+LANGUAGE sql STABLE AS $$
   SELECT t.EntityID, entry.COAID, entry.Account, sum(entry.sign * t.Depr1), sum(entry.sign * t.Depr2), centers.*
-  FROM totals t
+  FROM unnest(p_totals) t
   JOIN dba.FA_GLGroupDtl g ON g.ID = t.GLGroupID AND g.EntityID = t.EntityID
   CROSS JOIN dba.cost_centers(t.CategoryID, t.GroupID, t.DeptID, t.LocationID) centers
   CROSS JOIN LATERAL (SELECT 'FA_DeprExpense', g.DeprExp_Acc, 1 UNION ALL
                       SELECT 'FA_AccDepr', g.AccDepr_Acc, -1) AS entry(Account, COAID, sign)
+  WHERE t.Depr1 <> 0 OR t.Depr2 <> 0
   GROUP BY 1, 2, 3, 6, 7, 8, 9
 $$;
 
 CREATE OR REPLACE VIEW dba.depreciation_journals AS
 SELECT JournalNo, PeriodID, EntityID, Posted FROM dba.GLTRHdr WHERE Remarks = '*FA-Depreciation';
 
--- One journal for each entity that has none, with the header p_journal. No transaction's number begins with '*'.
-CREATE OR REPLACE PROCEDURE dba.write_depreciation_journals(p_journal dba.GLTRHdr)
+-- One journal for each entity that has none, with the header p_journal and the run's p_totals. No transaction's
+-- number begins with '*'.
+CREATE OR REPLACE PROCEDURE dba.write_depreciation_journals(p_journal dba.GLTRHdr, p_totals dba.depreciation_total[])
 LANGUAGE plpgsql AS $$
 DECLARE
   last_number integer := (SELECT coalesce(max(substring(JournalNo FROM '^\*DEPR-\d+-(\d+)$')::integer), 0)
@@ -51,7 +43,7 @@ BEGIN
   WITH entries AS (
     SELECT format('*DEPR-%s-%s', p_journal.PeriodID, last_number + dense_rank() OVER (ORDER BY EntityID)) AS JournalNo,
            *
-    FROM dba.depreciation_entries(p_journal.PeriodID)
+    FROM dba.depreciation_entries(p_totals)
     WHERE EntityID NOT IN (SELECT EntityID FROM dba.depreciation_journals WHERE PeriodID = p_journal.PeriodID)
   ), headers AS (
     INSERT INTO dba.GLTRHdr (JournalNo, EntityID, PeriodID, SiteID, JournalDate, JournalType, BatchID, XRPeriod,

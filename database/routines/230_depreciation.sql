@@ -6,56 +6,78 @@ SELECT i.FA_ID, i.GLGroupID, i.EntityID, i.AddedQty, i.FV_Comm1, i.FV_Comm2, i.F
        i.Annualized, i.DeprMtd, i.DeprMtdTax, i.AgeInMo, i.AgeInMoTax, g.CalcOption, g.CutOffDate,
        coalesce(i.Date_To_FA, i.Date_Added) AS start_day,
        CASE WHEN i.OpenBal_ = 1 THEN i.Date_Acquired ELSE coalesce(i.Date_To_FA, i.Date_Added) END AS legacy_start_day,
-       accounts.DeprExp_Acc IS NOT NULL AND accounts.AccDepr_Acc IS NOT NULL AS has_accounts
+       accounts.DeprExp_Acc IS NOT NULL AND accounts.AccDepr_Acc IS NOT NULL AS has_accounts,
+       i.CategoryID, i.GroupID, i.DeptID, i.LocationID
 FROM dba.FA_Item i
 JOIN dba.FA_GLGroup g ON g.ID = i.GLGroupID
 LEFT JOIN dba.FA_GLGroupDtl accounts ON accounts.ID = i.GLGroupID AND accounts.EntityID = i.EntityID
 WHERE i.Added = 1 AND i.UnderCons = 0 AND i.Depreciate = 1;
 
--- The period must be without depreciation, so that its net book values are the ones to start from.
-CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean)
-LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET jit = off SET work_mem = '256MB' AS $$
+-- Depreciates the period's balances, and logs the assets that it leaves out for want of accounts. p_totals is what
+-- the journals book, summed from the rows as they are written, so that a million balances are read once.
+CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean, p_login bpchar,
+                                                    OUT p_totals dba.depreciation_total[])
+LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET enable_sort = off SET jit = off
+SET work_mem = '256MB' AS $$
 DECLARE
   first_day date := (dba.existing_period(p_period)).StartDate;
+  gained dba.FA_PeriodDepreciation[];
+  left_out text[];
+  message text;
 BEGIN
-  -- Both are materialized to leave the planner no way but to look each asset's rates up.
+  CALL dba.begin_depreciation_writes();
+  -- Both are materialized to leave the planner no way but to look each asset's rates up. An asset is charged to
+  -- where it stood when the period ended.
   WITH assets AS MATERIALIZED (
-    SELECT FA_ID, AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax,
+    SELECT FA_ID, EntityID, GLGroupID, CategoryID, GroupID, coalesce(former.DeptID, asset.DeptID) AS DeptID,
+           coalesce(former.LocationID, asset.LocationID) AS LocationID, has_accounts,
+           AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax,
            dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END, CalcOption, CutOffDate)
-    FROM dba.depreciable_assets WHERE has_accounts
+    FROM dba.depreciable_assets asset LEFT JOIN dba.former_places(p_period) former USING (FA_ID)
   ), rates AS MATERIALIZED (
     SELECT settings.*, commercial.on_rest, commercial.on_book, tax.on_rest AS tax_on_rest, tax.on_book AS tax_on_book
-    FROM (SELECT DISTINCT life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax FROM assets) settings,
+    FROM (SELECT DISTINCT life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax FROM assets
+          WHERE has_accounts) settings,
          dba.depreciation_rates(DeprMtd, Annualized = 1, AgeInMo, life_start, first_day) commercial,
          dba.depreciation_rates(DeprMtdTax, Annualized = 1, AgeInMoTax, life_start, first_day) tax
+  ), written AS (
+    UPDATE dba.VFA_Balance b
+    SET (Depr1, Depr2, DeprTax1, DeprTax2) = (
+      SELECT dba.depreciation(book1, book1 - salvage1, on_rest, on_book),
+             dba.depreciation(book2, book2 - salvage2, on_rest, on_book),
+             dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book),
+             dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
+      -- OFFSET keeps the planner from working these out anew for each use.
+      FROM (SELECT b.NetBookValue1, dba.share_of(FV_Comm1, b.Qty, AddedQty),
+                   b.NetBookValue2, dba.share_of(FV_Comm2, b.Qty, AddedQty),
+                   b.NetBookValueTax1, dba.share_of(FV_Tax1, b.Qty, AddedQty),
+                   b.NetBookValueTax2, dba.share_of(FV_Tax2, b.Qty, AddedQty) OFFSET 0)
+           AS held(book1, salvage1, book2, salvage2, tax_book1, tax_salvage1, tax_book2, tax_salvage2))
+    FROM assets JOIN rates USING (life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax)
+    -- Only a balance without depreciation is written, so what the rows bring is what the sums gain. Those of an
+    -- entity that a second run keeps are the only ones that have any.
+    WHERE assets.has_accounts AND b.FA_ID = assets.FA_ID AND b.PeriodID = p_period AND b.Qty > 0
+      AND (coalesce(b.Depr1, 0), coalesce(b.Depr2, 0), coalesce(b.DeprTax1, 0), coalesce(b.DeprTax2, 0)) = (0, 0, 0, 0)
+    RETURNING assets.EntityID, assets.GLGroupID, assets.CategoryID, assets.GroupID, assets.DeptID, assets.LocationID,
+              b.Depr1, b.Depr2, b.DeprTax1, b.DeprTax2
   )
-  UPDATE dba.VFA_Balance b
-  SET (Depr1, Depr2, DeprTax1, DeprTax2) = (
-    SELECT dba.depreciation(book1, book1 - salvage1, on_rest, on_book),
-           dba.depreciation(book2, book2 - salvage2, on_rest, on_book),
-           dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book),
-           dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
-    -- OFFSET keeps the planner from working these out anew for each use.
-    FROM (SELECT b.NetBookValue1, dba.share_of(FV_Comm1, b.Qty, AddedQty),
-                 b.NetBookValue2, dba.share_of(FV_Comm2, b.Qty, AddedQty),
-                 b.NetBookValueTax1, dba.share_of(FV_Tax1, b.Qty, AddedQty),
-                 b.NetBookValueTax2, dba.share_of(FV_Tax2, b.Qty, AddedQty) OFFSET 0)
-         AS held(book1, salvage1, book2, salvage2, tax_book1, tax_salvage1, tax_book2, tax_salvage2))
-  FROM assets JOIN rates USING (life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax)
-  WHERE b.FA_ID = assets.FA_ID AND b.PeriodID = p_period AND b.Qty > 0;
-END $$;
+  SELECT ARRAY(SELECT total::dba.depreciation_total
+               FROM (SELECT EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
+                            sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)
+                     FROM written GROUP BY 1, 2, 3, 4, 5, 6) total),
+         -- Looked up one by one: few assets lack their accounts.
+         ARRAY(SELECT format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for '
+                             'entity %s.', FA_ID, p_period, GLGroupID, EntityID)
+               FROM assets
+               WHERE NOT has_accounts
+                 AND (SELECT Qty FROM dba.FA_Balance WHERE FA_ID = assets.FA_ID AND PeriodID = p_period) > 0)
+  INTO p_totals, left_out;
+  gained := ARRAY(SELECT (p_period, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
+                  FROM unnest(p_totals));
+  CALL dba.end_depreciation_writes(gained);
 
-CREATE OR REPLACE PROCEDURE dba.log_assets_without_accounts(p_period integer, p_login bpchar)
-LANGUAGE plpgsql AS $$
-DECLARE
-  asset record;
-BEGIN
-  FOR asset IN SELECT FA_ID, GLGroupID, EntityID FROM dba.depreciable_assets WHERE NOT has_accounts LOOP
-    IF EXISTS (SELECT FROM dba.FA_Balance WHERE FA_ID = asset.FA_ID AND PeriodID = p_period AND Qty > 0) THEN
-      CALL dba.log_event(1, 'Process', 'Calculate Depreciation', p_login,
-        format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for entity %s.',
-               asset.FA_ID, p_period, asset.GLGroupID, asset.EntityID));
-    END IF;
+  FOREACH message IN ARRAY left_out LOOP
+    CALL dba.log_event(1, 'Process', 'Calculate Depreciation', p_login, message);
   END LOOP;
 END $$;
 
@@ -74,9 +96,10 @@ $$;
 -- Removes the period's depreciation with its journals, but for the entities p_kept. The later periods do not
 -- follow yet.
 CREATE OR REPLACE PROCEDURE dba.clear_depreciation(p_period integer, p_kept bpchar[])
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET enable_nestloop = off AS $$
 DECLARE
   later_period integer := dba.first_depreciated_period(p_period + 1);
+  lost dba.FA_PeriodDepreciation[];
 BEGIN
   IF later_period IS NOT NULL THEN
     RAISE EXCEPTION 'The depreciation of period % must be cancelled before that of period % can change.',
@@ -88,9 +111,21 @@ BEGIN
 
   DELETE FROM dba.depreciation_journals WHERE PeriodID = p_period AND EntityID <> ALL (p_kept);
   IF dba.first_depreciated_period(p_period) IS NOT NULL THEN
-    UPDATE dba.FA_Balance balance SET Depr1 = 0, Depr2 = 0, DeprTax1 = 0, DeprTax2 = 0
-    WHERE PeriodID = p_period AND (Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0)
-      AND (p_kept = '{}' OR (SELECT EntityID FROM dba.FA_Item WHERE FA_ID = balance.FA_ID) <> ALL (p_kept));
+    CALL dba.begin_depreciation_writes();
+    -- The rows are read before they are written, for what the sums lose.
+    WITH cleared AS MATERIALIZED (
+      SELECT FA_ID, Depr1, Depr2, DeprTax1, DeprTax2 FROM dba.FA_Balance balance
+      WHERE PeriodID = p_period AND (Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0)
+        AND (p_kept = '{}' OR (SELECT EntityID FROM dba.FA_Item WHERE FA_ID = balance.FA_ID) <> ALL (p_kept))
+    ), written AS (
+      UPDATE dba.FA_Balance balance SET Depr1 = 0, Depr2 = 0, DeprTax1 = 0, DeprTax2 = 0
+      FROM cleared WHERE balance.FA_ID = cleared.FA_ID AND balance.PeriodID = p_period
+      RETURNING cleared.*
+    )
+    SELECT ARRAY(SELECT (p_period, -sum(Depr1), -sum(Depr2), -sum(DeprTax1), -sum(DeprTax2))::dba.FA_PeriodDepreciation
+                 FROM written)
+    INTO lost;
+    CALL dba.end_depreciation_writes(lost);
   END IF;
 END $$;
 
@@ -115,6 +150,7 @@ CREATE OR REPLACE PROCEDURE dba.FA_CalculateDepr(p_site bpchar, p_period integer
 LANGUAGE plpgsql AS $$
 DECLARE
   journal dba.GLTRHdr;
+  totals dba.depreciation_total[];
 BEGIN
   CALL dba.FA_RemoveOrphanDrafts();
   CALL dba.begin_own_writes();
@@ -127,9 +163,8 @@ BEGIN
   IF dba.horizon() < p_period THEN
     CALL dba.carry_register(p_period);
   END IF;
-  CALL dba.depreciate_balances(p_period, p_legacy = 1);
-  CALL dba.write_depreciation_journals(journal);
-  CALL dba.log_assets_without_accounts(p_period, p_login);
+  CALL dba.depreciate_balances(p_period, p_legacy = 1, p_login, totals);
+  CALL dba.write_depreciation_journals(journal, totals);
   CALL dba.follow_depreciation(p_period);
   -- The closing window finds the run by this submenu, and by the number between "period" and "(".
   CALL dba.log_event(0, 'Process', 'Calculate Depreciation', p_login,

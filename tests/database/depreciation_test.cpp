@@ -169,6 +169,43 @@ TEST_F(Depreciation, LogsAnAssetThatItLeavesOutForWantOfAccounts) {
                 testing::StartsWith("Asset B was left out of period 1"));
 }
 
+// Whether a period has depreciation is read from its sums, so each book and currency must count alone.
+TEST_F(Depreciation, MarksThePeriodByAnyBookAndCurrency) {
+    struct Case {
+        Text salvageOfTheOthers, periodTwo;
+    };
+    const std::vector<Case> cases{
+        {"FV_Comm2 = 1e9, FV_Tax1 = 1e9, FV_Tax2 = 1e9", "203.39|0|0|0"},
+        {"FV_Comm1 = 1e9, FV_Tax1 = 1e9, FV_Tax2 = 1e9", "0|162.71|0|0"},
+        {"FV_Comm1 = 1e9, FV_Comm2 = 1e9, FV_Tax2 = 1e9", "0|0|203.39|0"},
+        {"FV_Comm1 = 1e9, FV_Comm2 = 1e9, FV_Tax1 = 1e9", "0|0|0|158.9"},
+    };
+    for (const auto& c : cases) {
+        const sql::Transaction undone(database.connection());
+        run(asset("A", c.salvageOfTheOthers) + book("T", "ADD", 1, "A", 12000) + depreciate(2));
+        EXPECT_EQ(read("select Depr1, Depr2, DeprTax1, DeprTax2 from FA_Balance where PeriodID = 2"), c.periodTwo);
+        EXPECT_THAT(auditBooks(database.connection()), testing::IsEmpty()) << c.salvageOfTheOthers;
+        try {
+            run(depreciate(1));
+            ADD_FAILURE() << "period 1 was depreciated under period 2: " << c.salvageOfTheOthers;
+        } catch (const sql::Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("depreciation of period 2 must be cancelled"))
+                << c.salvageOfTheOthers;
+        }
+    }
+}
+
+TEST_F(Depreciation, IsNeverNegativeNotEvenByARepair) {
+    run(asset("A") + book("T", "ADD", 1, "A", 600) + depreciate(1));
+    const Text repair = "set local dba.own_writes = on; update FA_Balance set ";
+    expectRefusals({
+        {repair + "Depr1 = -0.01", "constraint depreciation_not_negative"},
+        {repair + "Depr2 = -0.01", "constraint depreciation_not_negative"},
+        {repair + "DeprTax1 = -0.01", "constraint depreciation_not_negative"},
+        {repair + "DeprTax2 = -0.01", "constraint depreciation_not_negative"},
+    });
+}
+
 TEST_F(Depreciation, RefusesBadCalls) {
     run(asset("A") + book("T1", "ADD", 1, "A", 600));
     const auto call = [](const Text& arguments) {

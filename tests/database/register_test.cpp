@@ -223,6 +223,8 @@ TEST_F(Register, IsNotWrittenToDirectlyButFollowsAChangedId) {
     run(transfer("X", 1, "A", "D1", "D2") + approve("X") + closePeriod(1));
     expectRefusals({
         {"update FA_Balance set Depr1 = 5", "Balances change only through"},
+        // The setting by which the routines say that they keep the sums themselves lifts no guard.
+        {"set local dba.depreciation_writes = on; update FA_Balance set Depr1 = 5", "Balances change only through"},
         {"insert into FA_OpenedPeriod values (9)", "only by a balance transfer"},
         {"update FA_Item set Qty = 5", "change only through its transactions"},
         {"update FA_Item set FV_Comm1 = 5", "A has been added, so"},
