@@ -1,6 +1,6 @@
 -- Failed sign-ons: each one makes the next try of its login wait twice as long, up to five minutes, on every desk,
 -- and is logged for everyone to read. The password that was typed never comes here. A login that no user has is
--- logged without its text and counted nowhere, so that no table grows with whatever is typed.
+-- logged without its text and counted in no table, so that none grows with whatever is typed.
 
 CREATE OR REPLACE FUNCTION sec.sign_on_wait(p_login text) RETURNS integer
 LANGUAGE sql STABLE AS $$
