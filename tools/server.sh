@@ -5,6 +5,11 @@ as_server_user() {
     if ((EUID == 0)); then (cd / && runuser -u postgres -- "$@"); else "$@"; fi
 }
 
+# What bounds the tests' server: a lock that a slip leaves held, or a statement that never ends, fails its test with
+# the server's own sentence instead of hanging it until ctest gives up. A legitimate wait of the tests' small books
+# takes milliseconds; the benchmarks' big ones are left unbounded.
+test_server_options=(-c lock_timeout=10s -c statement_timeout=30s)
+
 # start_server [SERVER OPTIONS...]: sets KESTROVA_TEST_SERVER and postgres_bin, and removes the server when the
 # script ends.
 start_server() {

@@ -6,7 +6,11 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <map>
+#include <mutex>
 
 namespace kestrova::access {
 namespace {
@@ -56,11 +60,54 @@ void startSodium() {
         throw std::runtime_error("Passwords cannot be checked on this computer.");
 }
 
+/// Checked against for a login without a password and for one that no user has, so that every answer takes the
+/// same work and its time tells nothing.
+constexpr const char* StandInHash =
+    "$argon2id$v=19$m=65536,t=2,p=1$vCYYIjGnCDskvNSSCAOXAQ$NabKi4p9EgWXddhXEb6GDZQYlhHN3vpl0uazJ0Dqhns";
+
 bool passwordFits(const std::string& login, const std::string& password) {
     const std::string hash = execute("select passwordhash from {0}.users where login = $1", {login}).first();
     startSodium();
-    return hash.empty() ? password.empty()
-                        : crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    const bool fits =
+        crypto_pwhash_str_verify(hash.empty() ? StandInHash : hash.c_str(), password.data(), password.size()) == 0;
+    return hash.empty() ? password.empty() : fits;
+}
+
+/// The database counts wrong passwords of real logins alone, so that no table grows with whatever is typed. A login
+/// that no user has waits here instead, on this desk, as long as sec.record_failed_sign_on makes a real one wait, so
+/// that its answer looks the same.
+class UnknownLogins {
+public:
+    void fail(const std::string& login) {
+        const std::scoped_lock lock(mutex);
+        Failures& failures = byLogin[runtime::upper(login)];
+        failures.nextTry = Clock::now() + std::chrono::seconds(std::min(1 << std::min(failures.count, 30), 300));
+        failures.count = std::min(failures.count, 30) + 1;
+    }
+
+    int secondsBeforeNextTry(const std::string& login) {
+        const std::scoped_lock lock(mutex);
+        const auto found = byLogin.find(runtime::upper(login));
+        if (found == byLogin.end())
+            return 0;
+        const auto left = std::chrono::ceil<std::chrono::seconds>(found->second.nextTry - Clock::now()).count();
+        return static_cast<int>(std::max<decltype(left)>(left, 0));
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Failures {
+        int count = 0;
+        Clock::time_point nextTry{};
+    };
+
+    std::mutex mutex;
+    std::map<std::string, Failures> byLogin;
+};
+
+UnknownLogins& unknownLogins() {
+    static UnknownLogins logins;
+    return logins;
 }
 
 std::string hashOf(const std::string& password) {
@@ -93,13 +140,17 @@ std::optional<User> findUser(const std::string& login) {
 
 std::optional<User> authenticate(const std::string& login, const std::string& password) {
     auto user = findUser(login);
-    const bool right = user && user->userGroup != -1 && passwordFits(user->login, password);
+    const bool fits = passwordFits(user ? user->login : login, password);
+    const bool right = user && user->userGroup != -1 && fits;
     execute(right ? "call {0}.record_sign_on($1)" : "call {0}.record_failed_sign_on($1)", {login});
+    if (!user)
+        unknownLogins().fail(login);
     return right ? user : std::nullopt;
 }
 
 int secondsBeforeNextTry(const std::string& login) {
-    return std::stoi(execute("select {0}.sign_on_wait($1)", {login}).first());
+    return std::max(std::stoi(execute("select {0}.sign_on_wait($1)", {login}).first()),
+                    unknownLogins().secondsBeforeNextTry(login));
 }
 
 bool hasPassword(const std::string& login) {

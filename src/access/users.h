@@ -33,8 +33,9 @@ void setSchema(const std::string& schema);
 std::vector<User> allUsers();
 /// Whatever the case of its letters.
 std::optional<User> findUser(const std::string& login);
-/// Nothing for an unknown login or a wrong password. A user without a password signs on with a blank one. Each
-/// failure is counted and logged, and a success forgets them.
+/// Nothing for an unknown login or a wrong password, after the same work for either. A user without a password signs
+/// on with a blank one. Each failure is counted and logged, and a success forgets them; a login that no user has is
+/// logged without its text and counted on this desk alone.
 std::optional<User> authenticate(const std::string& login, const std::string& password);
 /// After wrong passwords, on any desk, the seconds before the login may try again.
 int secondsBeforeNextTry(const std::string& login);

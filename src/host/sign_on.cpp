@@ -76,7 +76,9 @@ private:
               [] { return fmt::format("{}  {}", KVE.EntityID, KVE.Description); });
         offer(w.site, KVS1, GLO.CURRENTSITEID.value(),
               [] { return fmt::format("{}  {}", KVS1.SiteID, KVS1.Description); });
-        offer(w.period, KVP, GLO.CURRENTPERIOD.blank() ? proposedPeriod() : GLO.CURRENTPERIOD.get(), [] {
+        // The period worked in so far, unless it has been closed since.
+        const bool keepPeriod = !GLO.CURRENTPERIOD.blank() && !signedOnToClosedPeriod();
+        offer(w.period, KVP, keepPeriod ? GLO.CURRENTPERIOD.get() : proposedPeriod(), [] {
             return fmt::format("{}  {}{}", KVP.PeriodID, KVP.StartDate.get().text().substr(0, 7),
                                KVP.FA_Status == 0 ? "" : "  (closed)");
         });

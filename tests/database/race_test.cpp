@@ -22,7 +22,11 @@ protected:
                 sql::Connection connection = connect();
                 connection.execute("select 1");
                 start.arrive_and_wait();
-                work(racer, connection);
+                try {
+                    work(racer, connection);
+                } catch (const sql::Error& error) {
+                    ADD_FAILURE() << "Racer " << racer << " gave up: " << error.what();
+                }
             });
     }
 

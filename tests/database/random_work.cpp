@@ -7,6 +7,9 @@
 namespace kestrova::test {
 namespace {
 
+constexpr std::string_view LockNotAvailable = "55P03";
+constexpr std::string_view QueryCanceled = "57014";
+
 std::optional<unsigned> seedOfTheUser() {
     const char* seed = std::getenv("KESTROVA_SEED");
     return seed != nullptr ? std::optional(static_cast<unsigned>(std::stoul(seed))) : std::nullopt;
@@ -27,6 +30,9 @@ bool accepted(sql::Connection& connection, const Text& statements) {
         connection.executeScript(statements);
         return true;
     } catch (const sql::Error& error) {
+        // After a lock that is never let go, or a statement that never ends, the rest would only wait as long again.
+        if (error.state == LockNotAvailable || error.state == QueryCanceled)
+            throw;
         EXPECT_EQ(error.state, "P0001") << error.what() << "\n" << statements;
         return false;
     }

@@ -12,7 +12,7 @@ unsigned seedOfThisRun();
 unsigned freshSeed();
 
 /// Runs the statements and tells whether they were accepted. Any error but a refusal in the database's own words, a
-/// deadlock for instance, fails the test.
+/// deadlock for instance, fails the test; a lock or a statement that timed out is thrown on.
 bool accepted(sql::Connection& connection, const Text& statements);
 
 /// Makes up what a careless accounting department might try next. Much of it is refused.

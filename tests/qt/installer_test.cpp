@@ -113,9 +113,10 @@ TEST(PrivateDatabase, StartedByHandFromItsFolderListensOnlyOnItsSocket) {
         sql::Connection byHand(fmt::format("host={} user=kestrova dbname=postgres", folder.path.string()));
         EXPECT_EQ(byHand.execute("show listen_addresses").first(), "");
         EXPECT_EQ(byHand.execute("select count(*) from pg_hba_file_rules where type <> 'local'").first(), "0");
-        EXPECT_EQ(std::system(
-                      fmt::format("pg_dump -Fc -f {0}.dump -h {0} -U kestrova postgres", folder.path.string()).c_str()),
-                  0);
+        EXPECT_EQ(
+            std::system(fmt::format("pg_dump -Fc -f {0}/backup.dump -h {0} -U kestrova postgres", folder.path.string())
+                            .c_str()),
+            0);
     }
 }
 

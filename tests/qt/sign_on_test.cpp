@@ -40,6 +40,29 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID = 1", "Period: 2  "},
                     PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID <= 2", "Period: 2  (closed)"}));
 
+struct LaterSignOn : ProgramTest {
+    LaterSignOn() : ProgramTest(Contents::Suite) {}
+};
+
+TEST_F(LaterSignOn, KeepsThePeriodWorkedInUnlessItHasBeenClosedSince) {
+    signOnAs("ANNA");
+    menu("File", "Sign On...");
+    choose("?PERIOD", "3");
+    click("?OK");
+    menu("File", "Sign On...");
+    click("?OK");
+    EXPECT_THAT(context(program), HasSubstr("Period: 3  ")) << "an open period is kept";
+
+    database.execute("set dba.own_writes = on; update KVPeriod set FA_Status = 1 where PeriodID = 1");
+    menu("File", "Sign On...");
+    choose("?PERIOD", "1");
+    click("?OK");
+    EXPECT_THAT(context(program), HasSubstr("Period: 1  (closed)"));
+    menu("File", "Sign On...");
+    click("?OK");
+    EXPECT_THAT(context(program), HasSubstr("Period: 2  ")) << "as at the start, the earliest open one";
+}
+
 struct NewCompany : ProgramTest {
     NewCompany()
         : ProgramTest(Contents::Empty, [this] {
@@ -103,8 +126,22 @@ TEST_F(WrongPasswords, MakeTheNextTryOfTheLoginWaitLongerAndAreLogged) {
 
     menu("Period", "Exception Log");
     click("?OKBUTTON");
-    EXPECT_THAT(column(5), testing::AllOf(testing::SizeIs(4), testing::Each("Wrong password for the login anna")));
+    EXPECT_THAT(column(5), testing::AllOf(testing::SizeIs(4), testing::Each("Wrong password for the login ANNA")));
     EXPECT_EQ(database.value("select count(*) from KVExceptionLog where EventStr ~ 'wrong|guess'"), "0");
+}
+
+TEST_F(WrongPasswords, OfALoginThatNoUserHasAreAnsweredAlikeAndLeaveNoTrace) {
+    for (const std::string login : {"BEN", "my passw0rd"}) {
+        SCOPED_TRACE(login);
+        enter("?LOGIN", QString::fromStdString(login));
+        type("wrong\n");
+        EXPECT_EQ(dismiss(), "The login or the password is wrong.");
+        type("\n");
+        EXPECT_EQ(dismiss(), "After a wrong password, this login waits. Try again in 1 second.");
+    }
+    EXPECT_EQ(database.value("select string_agg(login, ' ') from sec.sign_on_failures"), "BEN");
+    EXPECT_EQ(database.value("select string_agg(EventStr, ' / ' order by EventStr) from KVExceptionLog"),
+              "Sign-on with a login that no user has / Wrong password for the login BEN");
 }
 
 struct SharedServer : ProgramTest {
