@@ -42,6 +42,42 @@ LANGUAGE sql STABLE AS $$
               THEN NOT dba.may_lift_guards() ELSE true END
 $$;
 
+-- A trigger runs as whoever sets it off, so one on a table of the books would run as the owner whenever the
+-- database writes that table itself. Only the owner may create triggers there (900_own_writes.sql), but an
+-- administrator may grant the right again: a trigger is the database's own when it is not internal and
+-- everything it calls, its WHEN clause too, is a routine of the books' schemas that the table's owner owns.
+-- Planned once per session, and with nested loops, which read a few rows of the catalog where a hash would
+-- read all the routines.
+CREATE OR REPLACE FUNCTION dba.foreign_trigger_refusal() RETURNS text
+LANGUAGE plpgsql STABLE SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+BEGIN
+  RETURN coalesce((
+    SELECT format('The table %s carries the trigger %I, which is not one of the database''s own, so the books '
+                  'are not changed while it stands.', c.relnamespace::regnamespace || '.' || c.relname, g.tgname)
+    FROM pg_trigger g
+    JOIN pg_class c ON c.oid = g.tgrelid
+    JOIN pg_proc f ON f.oid = g.tgfoid
+    WHERE NOT g.tgisinternal AND c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace)
+      AND (f.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace) OR f.proowner <> c.relowner
+           OR g.tgqual IS NOT NULL AND EXISTS (
+             SELECT FROM pg_depend d LEFT JOIN pg_proc p ON d.refclassid = 'pg_proc'::regclass AND p.oid = d.refobjid
+             WHERE d.classid = 'pg_trigger'::regclass AND d.objid = g.oid AND d.objsubid = 0
+               AND d.refclassid <> 'pg_class'::regclass
+               AND (p.oid IS NULL OR p.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace)
+                    OR p.proowner <> c.relowner)))
+    ORDER BY c.relname, g.tgname
+    LIMIT 1), '');
+END $$;
+
+-- Before a client's statement on a table whose writes the database carries on as the owner, in its own
+-- triggers or in the foreign keys' cascades.
+CREATE OR REPLACE FUNCTION dba.refuse_foreign_triggers() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.refuse(dba.foreign_trigger_refusal());
+  RETURN NULL;
+END $$;
+
 -- Its routine runs as the owner, on behalf of the session's role, which must be one that may change the
 -- transactions itself. An error rolls the setting back with everything else.
 CREATE OR REPLACE PROCEDURE dba.begin_own_writes()
@@ -50,6 +86,7 @@ BEGIN
   IF NOT has_table_privilege(session_user, 'dba.fa_trans', 'UPDATE') THEN
     RAISE EXCEPTION 'Role % may not change the books.', session_user USING ERRCODE = 'insufficient_privilege';
   END IF;
+  CALL dba.refuse(dba.foreign_trigger_refusal());
   CALL dba.lock_books();
   PERFORM set_config('dba.own_writes', 'on', true);
 END $$;
