@@ -42,13 +42,15 @@ LANGUAGE sql STABLE AS $$
               THEN NOT dba.may_lift_guards() ELSE true END
 $$;
 
--- A trigger runs as whoever sets it off, so one on a table of the books would run as the owner whenever the
--- database writes that table itself. Only the owner may create triggers there (900_own_writes.sql), but an
--- administrator may grant the right again: a trigger is the database's own when it is not internal and
--- everything it calls, its WHEN clause too, is a routine of the books' schemas that the table's owner owns.
--- Planned once per session, and with nested loops, which read a few rows of the catalog where a hash would
--- read all the routines.
-CREATE OR REPLACE FUNCTION dba.foreign_trigger_refusal() RETURNS text
+-- A trigger runs as whoever sets it off. One on a table of the books would run as the owner whenever the
+-- database writes that table itself, and so would one on a client's table whose foreign key cascades from a
+-- table of the books. Only the owner may create either (900_own_writes.sql), but an administrator may grant
+-- the rights again, so the books are not written while one stands. A trigger is the database's own when it
+-- is not internal and all it calls, its WHEN clause too, is a routine of the books' schemas that the
+-- table's owner owns; a foreign key that writes is the database's own when the owner of the books owns both
+-- tables. Planned once per session, and with nested loops, which read a few rows of the catalog where a
+-- hash would read all of it.
+CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
 LANGUAGE plpgsql STABLE SET enable_hashjoin = off SET enable_mergejoin = off AS $$
 BEGIN
   RETURN coalesce((
@@ -66,15 +68,25 @@ BEGIN
                AND (p.oid IS NULL OR p.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace)
                     OR p.proowner <> c.relowner)))
     ORDER BY c.relname, g.tgname
+    LIMIT 1), (
+    SELECT format('The table %s refers to %s with the foreign key %I, which is not one of the database''s own, '
+                  'so the books are not changed while it stands.', c.relnamespace::regnamespace || '.' || c.relname,
+                  r.relnamespace::regnamespace || '.' || r.relname, k.conname)
+    FROM pg_constraint k
+    JOIN pg_class r ON r.oid = k.confrelid
+    JOIN pg_class c ON c.oid = k.conrelid
+    WHERE k.contype = 'f' AND (k.confupdtype IN ('c', 'n', 'd') OR k.confdeltype IN ('c', 'n', 'd'))
+      AND r.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace) AND c.relowner <> r.relowner
+    ORDER BY c.relname, k.conname
     LIMIT 1), '');
 END $$;
 
 -- Before a client's statement on a table whose writes the database carries on as the owner, in its own
 -- triggers or in the foreign keys' cascades.
-CREATE OR REPLACE FUNCTION dba.refuse_foreign_triggers() RETURNS trigger
+CREATE OR REPLACE FUNCTION dba.refuse_foreign_code() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  CALL dba.refuse(dba.foreign_trigger_refusal());
+  CALL dba.refuse(dba.foreign_code_refusal());
   RETURN NULL;
 END $$;
 
@@ -86,7 +98,7 @@ BEGIN
   IF NOT has_table_privilege(session_user, 'dba.fa_trans', 'UPDATE') THEN
     RAISE EXCEPTION 'Role % may not change the books.', session_user USING ERRCODE = 'insufficient_privilege';
   END IF;
-  CALL dba.refuse(dba.foreign_trigger_refusal());
+  CALL dba.refuse(dba.foreign_code_refusal());
   CALL dba.lock_books();
   PERFORM set_config('dba.own_writes', 'on', true);
 END $$;

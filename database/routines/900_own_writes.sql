@@ -27,22 +27,24 @@ BEGIN
   END LOOP;
 END $$;
 
--- A trigger runs as whoever sets it off, so whoever may create one on a table of the books would have its function
--- run as the owner whenever the database writes that table itself. Only the owner may: the right is taken back at
--- every install and upgrade, from every role, with what they have granted on. An administrator who grants it again
+-- A trigger runs as whoever sets it off. Whoever may create one on a table of the books, or refer to one with
+-- a foreign key that cascades into a table of its own and create one there, would have its function run as the
+-- owner whenever the database writes that table itself. Only the owner may: the rights are taken back at every
+-- install and upgrade, from every role, with what they have granted on. An administrator who grants them again
 -- stops the writes of the books instead (030_guarding.sql).
 DO $$
 DECLARE
   holder record;
 BEGIN
   FOR holder IN
-    SELECT DISTINCT c.oid::regclass AS relation, a.grantee, a.grantor = c.relowner AS from_owner
+    SELECT DISTINCT c.oid::regclass AS relation, a.privilege_type AS right_, a.grantee,
+           a.grantor = c.relowner AS from_owner
     FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a
-    WHERE c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace) AND a.privilege_type = 'TRIGGER'
-      AND a.grantee <> c.relowner
+    WHERE c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace) AND a.grantee <> c.relowner
+      AND a.privilege_type IN ('TRIGGER', 'REFERENCES')
     ORDER BY from_owner DESC
   LOOP
-    EXECUTE format('REVOKE TRIGGER ON %s FROM %s CASCADE', holder.relation,
+    EXECUTE format('REVOKE %s ON %s FROM %s CASCADE', holder.right_, holder.relation,
                    CASE holder.grantee WHEN 0 THEN 'PUBLIC' ELSE holder.grantee::regrole::text END);
   END LOOP;
 END $$;
@@ -61,8 +63,8 @@ BEGIN
     WHERE k.contype = 'f' AND c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace)
       AND (k.confupdtype NOT IN ('a', 'r') OR k.confdeltype NOT IN ('a', 'r'))
   LOOP
-    EXECUTE format('CREATE OR REPLACE TRIGGER own_triggers_only BEFORE INSERT OR UPDATE OR DELETE ON %s
-                    FOR EACH STATEMENT WHEN (NOT dba.may_lift_guards()) EXECUTE FUNCTION dba.refuse_foreign_triggers()',
+    EXECUTE format('CREATE OR REPLACE TRIGGER own_code_only BEFORE INSERT OR UPDATE OR DELETE ON %s
+                    FOR EACH STATEMENT WHEN (NOT dba.may_lift_guards()) EXECUTE FUNCTION dba.refuse_foreign_code()',
                    relation);
   END LOOP;
 END $$;

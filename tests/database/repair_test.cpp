@@ -122,10 +122,11 @@ struct ForeignTrigger {
     Text create;
 };
 const std::vector<ForeignTrigger> ForeignTriggers{
-    {"its function", "create trigger evil after insert or update on {0} for each row "
+    {"its function", "create trigger evil after insert or update or delete on {0} for each row "
                      "execute function pg_temp.evil()"},
-    {"its WHEN clause", "create trigger evil after insert or update on {0} for each row when (pg_temp.evil_when()) "
-                        "execute function dba.refuse_write('never')"},
+    {"its WHEN clause",
+     "create trigger evil after insert or update or delete on {0} for each row when (pg_temp.evil_when()) "
+     "execute function dba.refuse_write('never')"},
 };
 
 /// The trigger and what it calls, which give the session's role the rights of the owner when they run as the owner.
@@ -161,6 +162,23 @@ TEST_F(Repair, NoWriteOfTheDatabaseRunsATriggerThatIsNotItsOwn) {
                         testing::HasSubstr("The table dba." + path.table +
                                            " carries the trigger evil, which is not one of the database's own"))
                 << trigger.kind << ", " << path.what;
+}
+
+// With a foreign key of its own that cascades from a table of the books, a client's trigger on its own table would run
+// as the owner when a routine deletes the row that it refers to.
+TEST_F(Repair, NoWriteOfTheDatabaseCascadesIntoAClientsTable) {
+    run(asset("B") + enter("T2", "ADD", 2, "B", 900) +
+        fmt::format("grant all on all tables in schema dba to {0}; create schema own authorization {0}", plain_));
+    const Text ownTable = "create table own.approvers (SiteID dba.id10, Sys integer, ApproverNo smallint, "
+                          "foreign key (SiteID, Sys, ApproverNo) references FA_TransApproval on delete cascade);"
+                          "insert into own.approvers select SiteID, Sys, ApproverNo from FA_TransApproval;";
+    for (const ForeignTrigger& trigger : ForeignTriggers)
+        EXPECT_THAT(refusalAs(plain_, ownTable + hangForeignTrigger(trigger, "own.approvers") +
+                                          "call FA_CreateApproval('HQ', sys('T2'), 'ADD', 900);"
+                                          "set dba.own_writes = on;" +
+                                          RaiseT1),
+                    testing::HasSubstr("The table own.approvers refers to dba.fa_transapproval with the foreign key"))
+            << trigger.kind;
 }
 
 TEST_F(Repair, TheRoutinesWriteAgainOnceTheForeignTriggerIsGone) {

@@ -137,9 +137,10 @@ std::vector<std::string> rightsOnTheBooks(TestDatabase& database, const std::str
                                      right));
 }
 
-// Whoever may create a trigger on a table of the books may have its function run as the owner, so an upgrade takes
-// the right back from every role, with what they have granted on, and leaves them the rest.
-TEST(Upgrade, TakesTheRightToCreateTriggersOnTheBooksFromEveryRoleButTheOwner) {
+// Whoever may create a trigger on a table of the books, or a foreign key that cascades from one into a table of its
+// own, may have its function run as the owner, so an upgrade takes those rights back from every role, with what they
+// have granted on, and leaves them the rest.
+TEST(Upgrade, TakesTheRightsToHangCodeOnTheBooksFromEveryRoleButTheOwner) {
     TestDatabase database(Contents::Nothing);
     const QString folder = sourceFolder() + "/tests/qt/upgrades/first_installer";
     database.execute(scriptOf(folder + "/schema") + scriptOf(folder + "/routines"));
@@ -151,9 +152,11 @@ TEST(Upgrade, TakesTheRightToCreateTriggersOnTheBooksFromEveryRoleButTheOwner) {
                                  "set role {0}; grant trigger on dba.FA_Balance to {1}; reset role",
                                  clerk, helper));
     ASSERT_THAT(rightsOnTheBooks(database, "TRIGGER"), testing::ElementsAre(clerk, helper, "public"));
+    ASSERT_THAT(rightsOnTheBooks(database, "REFERENCES"), testing::ElementsAre(clerk));
 
     ASSERT_NO_THROW(host::install(database.target(), Company::AsItIs));
     EXPECT_THAT(rightsOnTheBooks(database, "TRIGGER"), IsEmpty());
+    EXPECT_THAT(rightsOnTheBooks(database, "REFERENCES"), IsEmpty());
     EXPECT_THAT(rightsOnTheBooks(database, "UPDATE"), testing::ElementsAre(clerk));
     database.execute(fmt::format("drop owned by {0}, {1}; drop role {0}, {1}", clerk, helper));
 }
