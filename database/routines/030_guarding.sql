@@ -50,7 +50,7 @@ $$;
 -- table's owner owns; a foreign key that writes is the database's own when the owner of the books owns both
 -- tables. Planned once per session, and with nested loops, which read a few rows of the catalog where a
 -- hash would read all of it.
-CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
+CREATE OR REPLACE FUNCTION dba.foreign_code_found() RETURNS text
 LANGUAGE plpgsql STABLE SET enable_hashjoin = off SET enable_mergejoin = off AS $$
 BEGIN
   RETURN coalesce((
@@ -79,6 +79,22 @@ BEGIN
       AND r.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace) AND c.relowner <> r.relowner
     ORDER BY c.relname, k.conname
     LIMIT 1), '');
+END $$;
+
+-- Every trigger, a foreign key's too, is a row of pg_trigger with an id that none had before, so as long as
+-- there are no more of them than the install left, and none with a later id, nothing has been added since
+-- (900_own_writes.sql notes the two in the comment below). That costs a count; the search above is made
+-- only once something has been added anywhere in the database.
+CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  installed bigint[] := string_to_array(obj_description('dba.foreign_code_refusal()'::regprocedure, 'pg_proc'), ' ');
+BEGIN
+  IF (SELECT count(*) FROM pg_trigger) <= installed[1]
+     AND NOT EXISTS (SELECT FROM pg_trigger WHERE oid > installed[2]::oid) THEN
+    RETURN '';
+  END IF;
+  RETURN dba.foreign_code_found();
 END $$;
 
 -- Before a client's statement on a table whose writes the database carries on as the owner, in its own

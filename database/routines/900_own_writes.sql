@@ -68,3 +68,11 @@ BEGIN
                    relation);
   END LOOP;
 END $$;
+
+-- What stands now is the database's own, or is found by the search of foreign_code_refusal: the number of
+-- triggers, and the last id among them.
+DO $$
+BEGIN
+  EXECUTE format('COMMENT ON FUNCTION dba.foreign_code_refusal() IS %L',
+                 (SELECT count(*) || ' ' || max(oid::bigint) FROM pg_trigger));
+END $$;
