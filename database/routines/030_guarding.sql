@@ -88,7 +88,7 @@ END $$;
 CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-  installed bigint[] := string_to_array(obj_description('dba.foreign_code_refusal()'::regprocedure, 'pg_proc'), ' ');
+  installed bigint[] := string_to_array(obj_description('dba.foreign_code_refusal()'::regprocedure, 'pg_proc'), ' ')::bigint[];
 BEGIN
   IF (SELECT count(*) FROM pg_trigger) <= installed[1]
      AND NOT EXISTS (SELECT FROM pg_trigger WHERE oid > installed[2]::oid) THEN
