@@ -83,12 +83,13 @@ END $$;
 
 -- Every trigger, a foreign key's too, is a row of pg_trigger with an id that none had before, so as long as
 -- there are no more of them than the install left, and none with a later id, nothing has been added since
--- (900_own_writes.sql notes the two in the comment below). That costs a count; the search above is made
--- only once something has been added anywhere in the database.
+-- (900_own_writes.sql notes the two in the comment below, when it has found nothing foreign). That costs a
+-- count; the search above is made only once something has been added anywhere in the database.
 CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-  installed bigint[] := string_to_array(obj_description('dba.foreign_code_refusal()'::regprocedure, 'pg_proc'), ' ')::bigint[];
+  installed bigint[] :=
+    string_to_array(obj_description('dba.foreign_code_refusal()'::regprocedure, 'pg_proc'), ' ')::bigint[];
 BEGIN
   IF (SELECT count(*) FROM pg_trigger) <= installed[1]
      AND NOT EXISTS (SELECT FROM pg_trigger WHERE oid > installed[2]::oid) THEN

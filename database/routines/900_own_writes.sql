@@ -69,10 +69,10 @@ BEGIN
   END LOOP;
 END $$;
 
--- What stands now is the database's own, or is found by the search of foreign_code_refusal: the number of
--- triggers, and the last id among them.
+-- The number of triggers, and the last id among them, once the search finds nothing foreign among them. What
+-- stood before the install may be foreign too, so until then every write of the books searches.
 DO $$
 BEGIN
   EXECUTE format('COMMENT ON FUNCTION dba.foreign_code_refusal() IS %L',
-                 (SELECT count(*) || ' ' || max(oid::bigint) FROM pg_trigger));
+                 (SELECT count(*) || ' ' || max(oid::bigint) FROM pg_trigger WHERE dba.foreign_code_found() = ''));
 END $$;

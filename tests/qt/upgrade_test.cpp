@@ -149,7 +149,11 @@ TEST(Upgrade, TakesTheRightsToHangCodeOnTheBooksFromEveryRoleButTheOwner) {
     database.execute(fmt::format("create role {0}; create role {1}; grant usage on schema dba, sec to {0};"
                                  "grant all on all tables in schema dba, sec to {0} with grant option;"
                                  "grant trigger on all tables in schema dba to public;"
-                                 "set role {0}; grant trigger on dba.FA_Balance to {1}; reset role",
+                                 "create schema own authorization {0}; set role {0};"
+                                 "grant trigger on dba.FA_Balance to {1};"
+                                 "create table own.caretakers (EmployeeID dba.id10 references dba.KVEmployee "
+                                 "on update cascade);"
+                                 "reset role",
                                  clerk, helper));
     ASSERT_THAT(rightsOnTheBooks(database, "TRIGGER"), testing::ElementsAre(clerk, helper, "public"));
     ASSERT_THAT(rightsOnTheBooks(database, "REFERENCES"), testing::ElementsAre(clerk));
@@ -158,7 +162,10 @@ TEST(Upgrade, TakesTheRightsToHangCodeOnTheBooksFromEveryRoleButTheOwner) {
     EXPECT_THAT(rightsOnTheBooks(database, "TRIGGER"), IsEmpty());
     EXPECT_THAT(rightsOnTheBooks(database, "REFERENCES"), IsEmpty());
     EXPECT_THAT(rightsOnTheBooks(database, "UPDATE"), testing::ElementsAre(clerk));
-    database.execute(fmt::format("drop owned by {0}, {1}; drop role {0}, {1}", clerk, helper));
+    // What was made with them before stays, and the books are not written while it stands.
+    EXPECT_THAT(database.value("select dba.foreign_code_refusal()"),
+                testing::HasSubstr("The table own.caretakers refers to dba.kvemployee"));
+    database.execute(fmt::format("drop schema own cascade; drop owned by {0}, {1}; drop role {0}, {1}", clerk, helper));
 }
 
 /// The shell commands of the architecture's only block that runs psql.
