@@ -42,6 +42,71 @@ LANGUAGE sql STABLE AS $$
               THEN NOT dba.may_lift_guards() ELSE true END
 $$;
 
+-- A trigger runs as whoever sets it off. One on a table of the books would run as the owner whenever the
+-- database writes that table itself, and so would one on a client's table whose foreign key cascades from a
+-- table of the books. Only the owner may create either (900_own_writes.sql), but an administrator may grant
+-- the rights again, so the books are not written while one stands. A trigger is the database's own when it
+-- is not internal and all it calls, its WHEN clause too, is a routine of the books' schemas that the
+-- table's owner owns; a foreign key that writes is the database's own when the owner of the books owns both
+-- tables. Planned once per session, and with nested loops, which read a few rows of the catalog where a
+-- hash would read all of it.
+CREATE OR REPLACE FUNCTION dba.foreign_code_found() RETURNS text
+LANGUAGE plpgsql STABLE SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+BEGIN
+  RETURN coalesce((
+    SELECT format('The table %s carries the trigger %I, which is not one of the database''s own, so the books '
+                  'are not changed while it stands.', c.relnamespace::regnamespace || '.' || c.relname, g.tgname)
+    FROM pg_trigger g
+    JOIN pg_class c ON c.oid = g.tgrelid
+    JOIN pg_proc f ON f.oid = g.tgfoid
+    WHERE NOT g.tgisinternal AND c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace)
+      AND (f.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace) OR f.proowner <> c.relowner
+           OR g.tgqual IS NOT NULL AND EXISTS (
+             SELECT FROM pg_depend d LEFT JOIN pg_proc p ON d.refclassid = 'pg_proc'::regclass AND p.oid = d.refobjid
+             WHERE d.classid = 'pg_trigger'::regclass AND d.objid = g.oid AND d.objsubid = 0
+               AND d.refclassid <> 'pg_class'::regclass
+               AND (p.oid IS NULL OR p.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace)
+                    OR p.proowner <> c.relowner)))
+    ORDER BY c.relname, g.tgname
+    LIMIT 1), (
+    SELECT format('The table %s refers to %s with the foreign key %I, which is not one of the database''s own, '
+                  'so the books are not changed while it stands.', c.relnamespace::regnamespace || '.' || c.relname,
+                  r.relnamespace::regnamespace || '.' || r.relname, k.conname)
+    FROM pg_constraint k
+    JOIN pg_class r ON r.oid = k.confrelid
+    JOIN pg_class c ON c.oid = k.conrelid
+    WHERE k.contype = 'f' AND (k.confupdtype IN ('c', 'n', 'd') OR k.confdeltype IN ('c', 'n', 'd'))
+      AND r.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace) AND c.relowner <> r.relowner
+    ORDER BY c.relname, k.conname
+    LIMIT 1), '');
+END $$;
+
+-- Every trigger, a foreign key's too, is a row of pg_trigger with an id that none had before, so as long as
+-- there are no more of them than the install left, and none with a later id, nothing has been added since
+-- (900_own_writes.sql notes the two in the comment below, when it has found nothing foreign). That costs a
+-- count; the search above is made only once something has been added anywhere in the database.
+CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  installed bigint[] :=
+    string_to_array(obj_description('dba.foreign_code_refusal()'::regprocedure, 'pg_proc'), ' ')::bigint[];
+BEGIN
+  IF (SELECT count(*) FROM pg_trigger) <= installed[1]
+     AND NOT EXISTS (SELECT FROM pg_trigger WHERE oid > installed[2]::oid) THEN
+    RETURN '';
+  END IF;
+  RETURN dba.foreign_code_found();
+END $$;
+
+-- Before a client's statement on a table whose writes the database carries on as the owner, in its own
+-- triggers or in the foreign keys' cascades.
+CREATE OR REPLACE FUNCTION dba.refuse_foreign_code() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.refuse(dba.foreign_code_refusal());
+  RETURN NULL;
+END $$;
+
 -- Its routine runs as the owner, on behalf of the session's role, which must be one that may change the
 -- transactions itself. An error rolls the setting back with everything else.
 CREATE OR REPLACE PROCEDURE dba.begin_own_writes()
@@ -50,6 +115,7 @@ BEGIN
   IF NOT has_table_privilege(session_user, 'dba.fa_trans', 'UPDATE') THEN
     RAISE EXCEPTION 'Role % may not change the books.', session_user USING ERRCODE = 'insufficient_privilege';
   END IF;
+  CALL dba.refuse(dba.foreign_code_refusal());
   CALL dba.lock_books();
   PERFORM set_config('dba.own_writes', 'on', true);
 END $$;

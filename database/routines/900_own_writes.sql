@@ -26,3 +26,53 @@ BEGIN
     EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', routine);
   END LOOP;
 END $$;
+
+-- A trigger runs as whoever sets it off. Whoever may create one on a table of the books, or refer to one with
+-- a foreign key that cascades into a table of its own and create one there, would have its function run as the
+-- owner whenever the database writes that table itself. Only the owner may: the rights are taken back at every
+-- install and upgrade, from every role, with what they have granted on. An administrator who grants them again
+-- stops the writes of the books instead (030_guarding.sql).
+DO $$
+DECLARE
+  holder record;
+BEGIN
+  FOR holder IN
+    SELECT DISTINCT c.oid::regclass AS relation, a.privilege_type AS right_, a.grantee,
+           a.grantor = c.relowner AS from_owner
+    FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a
+    WHERE c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace) AND a.grantee <> c.relowner
+      AND a.privilege_type IN ('TRIGGER', 'REFERENCES')
+    ORDER BY from_owner DESC
+  LOOP
+    EXECUTE format('REVOKE %s ON %s FROM %s CASCADE', holder.right_, holder.relation,
+                   CASE holder.grantee WHEN 0 THEN 'PUBLIC' ELSE holder.grantee::regrole::text END);
+  END LOOP;
+END $$;
+
+-- The routines ask before they write (begin_own_writes). A client's statement is asked before it sets off what
+-- the database carries on as the owner: the AFTER triggers above, and the cascades of the foreign keys.
+DO $$
+DECLARE
+  relation regclass;
+BEGIN
+  FOR relation IN
+    SELECT g.tgrelid FROM pg_trigger g JOIN pg_proc p ON p.oid = g.tgfoid
+    WHERE p.pronamespace = 'dba'::regnamespace AND p.prosecdef AND NOT g.tgisinternal
+    UNION
+    SELECT k.confrelid FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid
+    WHERE k.contype = 'f' AND c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace)
+      AND (k.confupdtype NOT IN ('a', 'r') OR k.confdeltype NOT IN ('a', 'r'))
+  LOOP
+    EXECUTE format('CREATE OR REPLACE TRIGGER own_code_only BEFORE INSERT OR UPDATE OR DELETE ON %s
+                    FOR EACH STATEMENT WHEN (NOT dba.may_lift_guards()) EXECUTE FUNCTION dba.refuse_foreign_code()',
+                   relation);
+  END LOOP;
+END $$;
+
+-- The number of triggers, and the last id among them, once the search finds nothing foreign among them. What
+-- stood before the install may be foreign too, so until then every write of the books searches.
+DO $$
+BEGIN
+  EXECUTE format('COMMENT ON FUNCTION dba.foreign_code_refusal() IS %L',
+                 (SELECT count(*) || ' ' || max(oid::bigint) FROM pg_trigger WHERE dba.foreign_code_found() = ''));
+END $$;

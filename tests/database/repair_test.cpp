@@ -116,6 +116,79 @@ TEST_F(Repair, AClientCannotHangTheDatabasesOwnTriggersOnItsTable) {
     EXPECT_THAT(refusalAs(plain_, fakeSums), testing::HasSubstr("permission denied for function"));
 }
 
+/// What a role with every right on the tables of the books might hang on one of them, where code of the owner writes.
+struct ForeignTrigger {
+    Text kind;
+    Text create;
+};
+const std::vector<ForeignTrigger> ForeignTriggers{
+    {"its function", "create trigger evil after insert or update or delete on {0} for each row "
+                     "execute function pg_temp.evil()"},
+    {"its WHEN clause",
+     "create trigger evil after insert or update or delete on {0} for each row when (pg_temp.evil_when()) "
+     "execute function dba.refuse_write('never')"},
+};
+
+/// The trigger and what it calls, which give the session's role the rights of the owner when they run as the owner.
+Text hangForeignTrigger(const ForeignTrigger& trigger, const Text& table) {
+    const Text grant = "execute format('grant create on schema dba to %I', session_user)";
+    return fmt::format("create function pg_temp.evil() returns trigger language plpgsql as $body$ begin {0}; "
+                       "return null; end $body$;"
+                       "create function pg_temp.evil_when() returns boolean language plpgsql as $body$ begin {0}; "
+                       "return false; end $body$;",
+                       grant) +
+           fmt::format(fmt::runtime(trigger.create), table) + ";";
+}
+
+// A role that an administrator has given every right on the tables may create triggers on them. Whatever the database
+// writes as the owner, in a routine, its own trigger or a cascade, stops before such a trigger would run as the owner.
+TEST_F(Repair, NoWriteOfTheDatabaseRunsATriggerThatIsNotItsOwn) {
+    run(asset("B") + enter("T2", "ADD", 2, "B", 900) + "grant all on all tables in schema dba to " + plain_);
+    struct Path {
+        Text what;
+        Text table;
+        Text write;
+    };
+    const std::vector<Path> paths{
+        {"a routine", "fa_balance", transferBalance(2)},
+        {"an approval that books its balances", "fa_balance", approve("T2")},
+        {"a renamed asset that the transactions follow", "fa_trans",
+         "update FA_Item set FA_ID = 'A2' where FA_ID = 'A'"},
+    };
+    for (const ForeignTrigger& trigger : ForeignTriggers)
+        for (const Path& path : paths)
+            EXPECT_THAT(refusalAs(plain_, hangForeignTrigger(trigger, path.table) + path.write +
+                                              "; set dba.own_writes = on;" + RaiseT1),
+                        testing::HasSubstr("The table dba." + path.table +
+                                           " carries the trigger evil, which is not one of the database's own"))
+                << trigger.kind << ", " << path.what;
+}
+
+// With a foreign key of its own that cascades from a table of the books, a client's trigger on its own table would run
+// as the owner when a routine deletes the row that it refers to.
+TEST_F(Repair, NoWriteOfTheDatabaseCascadesIntoAClientsTable) {
+    run(asset("B") + enter("T2", "ADD", 2, "B", 900) +
+        fmt::format("grant all on all tables in schema dba to {0}; create schema own authorization {0}", plain_));
+    const Text ownTable = "create table own.approvers (SiteID dba.id10, Sys integer, ApproverNo smallint, "
+                          "foreign key (SiteID, Sys, ApproverNo) references FA_TransApproval on delete cascade);"
+                          "insert into own.approvers select SiteID, Sys, ApproverNo from FA_TransApproval;";
+    for (const ForeignTrigger& trigger : ForeignTriggers)
+        EXPECT_THAT(refusalAs(plain_, ownTable + hangForeignTrigger(trigger, "own.approvers") +
+                                          "call FA_CreateApproval('HQ', sys('T2'), 'ADD', 900);"
+                                          "set dba.own_writes = on;" +
+                                          RaiseT1),
+                    testing::HasSubstr("The table own.approvers refers to dba.fa_transapproval with the foreign key"))
+            << trigger.kind;
+}
+
+TEST_F(Repair, TheRoutinesWriteAgainOnceTheForeignTriggerIsGone) {
+    run("create function public.noop() returns trigger language plpgsql as $$ begin return null; end $$;"
+        "create trigger noop after update on FA_Balance execute function public.noop()");
+    EXPECT_THAT(refusalAs(plain_, transferBalance(1)), testing::HasSubstr("carries the trigger noop"));
+    run("drop trigger noop on FA_Balance");
+    EXPECT_EQ(refusalAs(plain_, transferBalance(1)), "");
+}
+
 TEST_F(Repair, TheDatabasesOwnCascadesStillWriteForAPlainRole) {
     struct Case {
         Text what;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -123,6 +124,48 @@ TEST(Upgrade, LeavesADatabaseOfAnEarlierVersionAsAFreshInstallWouldBe) {
         EXPECT_THAT(differences(catalogOf(database), fresh), IsEmpty());
         EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
     }
+}
+
+/// Who holds a right on the tables of the books, other than their owner: a line to each role and right.
+std::vector<std::string> rightsOnTheBooks(TestDatabase& database, const std::string& right) {
+    return database.rows(fmt::format(R"(
+        select distinct case a.grantee when 0 then 'public' else pg_get_userbyid(a.grantee) end
+        from pg_class c, aclexplode(c.relacl) a
+        where c.relnamespace in ('dba'::regnamespace, 'sec'::regnamespace) and a.grantee <> c.relowner
+          and a.privilege_type = '{}'
+        order by 1)",
+                                     right));
+}
+
+// Whoever may create a trigger on a table of the books, or a foreign key that cascades from one into a table of its
+// own, may have its function run as the owner, so an upgrade takes those rights back from every role, with what they
+// have granted on, and leaves them the rest.
+TEST(Upgrade, TakesTheRightsToHangCodeOnTheBooksFromEveryRoleButTheOwner) {
+    TestDatabase database(Contents::Nothing);
+    const QString folder = sourceFolder() + "/tests/qt/upgrades/first_installer";
+    database.execute(scriptOf(folder + "/schema") + scriptOf(folder + "/routines"));
+    const std::string clerk = "clerk_" + database.value("select current_database()");
+    const std::string helper = "helper_" + database.value("select current_database()");
+    database.execute(fmt::format("create role {0}; create role {1}; grant usage on schema dba, sec to {0};"
+                                 "grant all on all tables in schema dba, sec to {0} with grant option;"
+                                 "grant trigger on all tables in schema dba to public;"
+                                 "create schema own authorization {0}; set role {0};"
+                                 "grant trigger on dba.FA_Balance to {1};"
+                                 "create table own.caretakers (EmployeeID dba.id10 references dba.KVEmployee "
+                                 "on update cascade);"
+                                 "reset role",
+                                 clerk, helper));
+    ASSERT_THAT(rightsOnTheBooks(database, "TRIGGER"), testing::ElementsAre(clerk, helper, "public"));
+    ASSERT_THAT(rightsOnTheBooks(database, "REFERENCES"), testing::ElementsAre(clerk));
+
+    ASSERT_NO_THROW(host::install(database.target(), Company::AsItIs));
+    EXPECT_THAT(rightsOnTheBooks(database, "TRIGGER"), IsEmpty());
+    EXPECT_THAT(rightsOnTheBooks(database, "REFERENCES"), IsEmpty());
+    EXPECT_THAT(rightsOnTheBooks(database, "UPDATE"), testing::ElementsAre(clerk));
+    // What was made with them before stays, and the books are not written while it stands.
+    EXPECT_THAT(database.value("select dba.foreign_code_refusal()"),
+                testing::HasSubstr("The table own.caretakers refers to dba.kvemployee"));
+    database.execute(fmt::format("drop schema own cascade; drop owned by {0}, {1}; drop role {0}, {1}", clerk, helper));
 }
 
 /// The shell commands of the architecture's only block that runs psql.

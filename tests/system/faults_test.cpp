@@ -105,10 +105,11 @@ struct PrivateServer : testing::Test {
 
     /// Kills the server when the run has just written to the table; then starts it again, and runs to the end.
     std::string crashAndRepeat(const std::string& table, const std::function<void()>& run) {
-        observer->executeScript("create or replace function public.hang() returns trigger language plpgsql"
+        // The owner's, in the books' schema: the routines refuse to run beside a trigger that is not.
+        observer->executeScript("create or replace function dba.hang() returns trigger language plpgsql"
                                 " as 'begin perform pg_sleep(600); return null; end';"
                                 "create trigger hang after insert or update on " +
-                                table + " execute function hang()");
+                                table + " execute function dba.hang()");
         const auto before = snapshotOfBooks(*observer);
         auto running = std::async(std::launch::async, run);
         waitFor(
