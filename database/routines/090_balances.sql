@@ -53,9 +53,11 @@ FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
 
 -- An update is not captured so: keeping the old and the new rows of a million balances costs more than writing them.
 -- The routines that write depreciation add what they wrote themselves, between these two calls.
+-- Only the routines, which run as the owner, add their writes to the sums themselves; a repair that sets this too
+-- still has all periods added up anew.
 CREATE OR REPLACE FUNCTION dba.in_depreciation_writes() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(current_setting('dba.depreciation_writes', true), '') = 'on'
+  SELECT coalesce(current_setting('dba.depreciation_writes', true), '') = 'on' AND has_schema_privilege('dba', 'CREATE')
 $$;
 
 CREATE OR REPLACE PROCEDURE dba.begin_depreciation_writes()
@@ -84,7 +86,7 @@ BEGIN
   RETURN NULL;
 END $$;
 
-CREATE OR REPLACE TRIGGER follow_update AFTER UPDATE OF Depr1, Depr2, DeprTax1, DeprTax2 ON dba.FA_Balance
+CREATE OR REPLACE TRIGGER follow_update AFTER UPDATE OF Depr1, Depr2, DeprTax1, DeprTax2, PeriodID ON dba.FA_Balance
 FOR EACH STATEMENT WHEN (NOT dba.in_depreciation_writes()) EXECUTE FUNCTION dba.sum_period_depreciation();
 
 CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.FA_PeriodDepreciation

@@ -71,6 +71,22 @@ TEST_F(Repair, AMemberOfTheRepairRoleLiftsTheGuards) {
               "");
 }
 
+// Closing compares the ledger with the kept sums, so a repair of the balances must leave them right too.
+TEST_F(Repair, ARepairOfTheBalancesKeepsTheSumsOfTheirPeriods) {
+    const Text sumsAgree = R"(;
+        do $$ begin
+          if exists (select PeriodID, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2) from FA_Balance
+                     group by PeriodID having (sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)) <> (0, 0, 0, 0)
+                     except select * from FA_PeriodDepreciation) then
+            raise exception 'The kept sums differ from the balances.';
+          end if;
+        end $$)";
+    const Text repair = "set dba.own_writes = on; update FA_Balance set Depr1 = 7 where PeriodID = 2;";
+    for (const Text& statements : {repair, repair + "set dba.depreciation_writes = on;" + RaiseBalance,
+                                   repair + "update FA_Balance set PeriodID = 3 where PeriodID = 2"})
+        EXPECT_EQ(refusalAs(fixer_, statements + sumsAgree), "") << statements;
+}
+
 /// What a client may own and hang a trigger of its own on: a temporary table, and a table in a schema of its own.
 struct OwnTable {
     Text kind;

@@ -5,11 +5,10 @@
 namespace kestrova::ruzol {
 
 Answer PeriodHasDepreciation(int periodId, const OnError& onError) {
-    // Asked with min, because exists tempts the server to scan all periods' balances in the hope of an early hit.
-    return Probe(sql::format("select 1 where {0} = (select min(PeriodID) from DBA.FA_Balance where PeriodID >= {0} "
-                             "and {1})",
-                             periodId, Depreciated),
-                 onError);
+    // From the kept sums of the period: no index names the balances' depreciation.
+    return Probe(
+        sql::format("select 1 from DBA.FA_PeriodDepreciation where PeriodID = {} and {}", periodId, Depreciated),
+        onError);
 }
 
 Answer NextPeriodHasDepreciation(int periodId) {

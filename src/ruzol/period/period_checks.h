@@ -4,7 +4,7 @@
 
 namespace kestrova::ruzol {
 
-/// The condition on a balance that has depreciation in any book or currency.
+/// The condition on a balance, or on the sums of a period, that has depreciation in any book or currency.
 inline const sql::Fragment Depreciated{"(Depr1 <> 0 or Depr2 <> 0 or DeprTax1 <> 0 or DeprTax2 <> 0)"};
 
 /// Whether some balance of the period holds depreciation, in either book or currency.

@@ -161,10 +161,11 @@ SeenFigures SeenInBuffer(const std::string& linesDigest) {
 }
 
 std::string FiguresDigestQuery(const std::string& condition) {
-    std::string columns = "FAT.SiteID, FAT.Sys";
+    // Every column keeps its place, a null one too, so that no value can pass for its neighbour's.
+    std::string columns = "FAT.SiteID, '|', FAT.Sys";
     for (const Variable& field : ApprovedFigures())
-        columns += ", " + ColumnOf(field);
-    return fmt::format("select md5(isnull(string_agg(concat_ws('|', {}, {}), ';' order by FAT.SiteID, FAT.Sys), ''))"
+        columns += ", '|', " + ColumnOf(field);
+    return fmt::format("select md5(isnull(string_agg(concat({}, '|', {}), ';' order by FAT.SiteID, FAT.Sys), ''))"
                        " from DBA.FA_Trans FAT where {}",
                        columns, LinesDigest, condition);
 }

@@ -123,7 +123,7 @@ TEST_F(TransactionList, RefusesToPostOrUnpostWhatTheBooksHaveMovedPast) {
     EXPECT_EQ(user.answer().icon, IconWarning);
     EXPECT_EQ(user.title(), "Addition");
 
-    database.execute("alter table FA_Balance rename Depr1 to Lost");
+    database.execute("alter table FA_PeriodDepreciation rename Depr1 to Lost");
     user.press("?POST");
     EXPECT_THAT(user.answer().text, testing::StartsWith("Check depreciation in this period = "));
     EXPECT_EQ(user.title(), "Addition");
