@@ -163,6 +163,7 @@ TEST_F(Disposals, ShowAndStoreTheBookValueOfTheAssetInTheirPeriod) {
             << period;
         user.key(Key::Escape);
     }
+    expectSoundBooks();
 }
 
 } // namespace
