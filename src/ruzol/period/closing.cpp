@@ -95,36 +95,17 @@ private:
             fmt::format("Previous period has not been {}.", closed_));
     }
 
-    /// Both currencies at once, and both sides of the journals: the expense as debits and the accumulated
-    /// depreciation as credits, each against the sums that the database keeps of the period's balances.
+    /// Both currencies and both sides of the depreciation journals, against the sums that the database keeps of the
+    /// period's balances. The closing routine asks the same once more under the books' lock.
     bool LedgerDiffers() const {
-        const auto side = [this](const std::string& account, const std::string& growingSide) {
-            return sql::Fragment{sql::format("select isnull(sum(if DC={0} then Amount1 else -Amount1 endif),0), "
-                                             "isnull(sum(if DC={0} then Amount2 else -Amount2 endif),0) "
-                                             "from DBA.GLTRHdr as a join DBA.GLTRDtl as b where a.PeriodID={1} "
-                                             "and a.Remarks='*FA-Depreciation' and b.Account={2} ",
-                                             growingSide, period_, account)};
-        };
         return Finds(
-            sql::format("select 1 from ({} union all {} except select isnull(sum(Depr1),0), isnull(sum(Depr2),0) "
-                        "from DBA.FA_PeriodDepreciation where PeriodID={}) as difference",
-                        side("FA_DeprExpense", "D"), side("FA_AccDepr", "C"), period_),
+            sql::format("select 1 where DBA.depreciation_differs({})", period_),
             "Depreciation is not calculated properly, please cancel and calculate depreciation for this period");
     }
 
-    /// The range of the period's numbers follows from the join, and lets the server walk it beside the lines'
-    /// index instead of looking each number up there. Of the few journals without lines, those of transactions
-    /// that book nothing are as they should be; the array tells the planner that they are few.
+    /// A posted transaction whose journal is gone or has lost its lines.
     bool LacksJournals() const {
-        return Finds(sql::format("select 1 from (select array_agg(a.TRNo) as numbers from DBA.FA_Trans as a "
-                                 "where a.PeriodID={0} and a.Posted=1 "
-                                 "and not exists(select 1 from DBA.GLTRDtl as j where j.JournalNo=a.TRNo "
-                                 "and j.JournalNo between (select min(TRNo) from DBA.FA_Trans "
-                                 "where PeriodID={0} and Posted=1) and (select max(TRNo) from DBA.FA_Trans "
-                                 "where PeriodID={0} and Posted=1))) as lineless, unnest(lineless.numbers) as n(TRNo) "
-                                 "where not exists(select 1 from DBA.GLTRHdr as h where h.JournalNo=n.TRNo) "
-                                 "or exists(select 1 from DBA.transaction_entries as e where e.TrNo=n.TRNo)",
-                                 period_),
+        return Finds(sql::format("select 1 where DBA.unjournalled_postings({}) > 0", period_),
                      "Some journals of posted FA Transaction is not created. Please cancel and create FA journals");
     }
 
