@@ -197,6 +197,25 @@ TEST_F(TransactionForms, NoticeThatTheApproversHaveChanged) {
 }
 
 TEST_F(TransactionForms, ApproveOnlyWhatTheApproverSaw) {
+    // A saved addition of 1,000 GBP, open for change; gives the condition that picks its row.
+    const auto openSaved = [this](const char* asset) {
+        openNew(TFA_ADDITION, "Purchase");
+        user.enter("?FAT:FA_ID", asset);
+        enterAmount("GBP", "1000");
+        user.press("?OK");
+        user.press("?CHANGE");
+        return " where Sys = " + newest("Sys");
+    };
+    // Another desk changes the row, and the form's approval is refused and shows what is stored.
+    const auto expectRefusedAfter = [this](const std::string& change, const std::string& ofIt, const char* field,
+                                           const std::string& stored) {
+        database.execute("update FA_Trans set " + change + ofIt);
+        pressApprovalOf("ADMIN");
+        EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
+        EXPECT_EQ(user.text(field), stored);
+        EXPECT_EQ(database.value("select count(*) from FA_TransApproval" + ofIt + " and Approved = 1"), "0");
+    };
+
     struct Change {
         const char* asset;
         std::string columns;
@@ -207,29 +226,14 @@ TEST_F(TransactionForms, ApproveOnlyWhatTheApproverSaw) {
          {Change{"MCH0010", "NetAmt1 = 9999", "?FAT:NETAMT1", "9,999.0000"},
           Change{"FUR0006", "Qty = 2", "?FAT:QTY", "2.00"}}) {
         SCOPED_TRACE(change);
-        openNew(TFA_ADDITION, "Purchase");
-        user.enter("?FAT:FA_ID", asset);
-        enterAmount("GBP", "1000");
-        user.press("?OK");
-        user.press("?CHANGE");
-        const std::string ofIt = " where Sys = " + newest("Sys");
-        database.execute("update FA_Trans set " + change + ofIt);
-        pressApprovalOf("ADMIN");
-        EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
-        EXPECT_EQ(user.text(field), stored);
-        EXPECT_EQ(database.value("select count(*) from FA_TransApproval" + ofIt + " and Approved = 1"), "0");
+        expectRefusedAfter(change, openSaved(asset), field, stored);
         pressApprovalOf("ADMIN");
         EXPECT_EQ(newest("Approved"), "1");
         user.press("?OK");
     }
 
     // Each of these changes what approving does to the books, one after the other on the same open form.
-    openNew(TFA_ADDITION, "Purchase");
-    user.enter("?FAT:FA_ID", "IT0009");
-    enterAmount("GBP", "1000");
-    user.press("?OK");
-    user.press("?CHANGE");
-    const std::string ofIt = " where Sys = " + newest("Sys");
+    const std::string ofIt = openSaved("IT0009");
     const std::string secondDay =
         database.value("select to_char(StartDate + 1, 'DD-MM-YYYY') from KVPeriod where PeriodID = 2");
     for (const auto& [change, field, stored] :
@@ -238,11 +242,7 @@ TEST_F(TransactionForms, ApproveOnlyWhatTheApproverSaw) {
           {"Date_Acquired = '2001-02-03'", "?FAT:DATE_ACQUIRED", "03-02-2001"},
           {"TrType = 'OPEN'", "?FATRTYPE", "Opening balance"}}) {
         SCOPED_TRACE(change);
-        database.execute("update FA_Trans set " + change + ofIt);
-        pressApprovalOf("ADMIN");
-        EXPECT_THAT(user.answer().text, HasSubstr("changed since it was shown"));
-        EXPECT_EQ(user.text(field), stored);
-        EXPECT_EQ(database.value("select count(*) from FA_TransApproval" + ofIt + " and Approved = 1"), "0");
+        expectRefusedAfter(change, ofIt, field, stored);
     }
     pressApprovalOf("ADMIN");
     EXPECT_EQ(newest("Approved, TrType"), "1|OPEN");
