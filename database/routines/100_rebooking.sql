@@ -5,7 +5,7 @@
 -- then the depreciation that was booked. Later rows and later disposals follow by themselves.
 
 CREATE OR REPLACE FUNCTION dba.share_of(p_value numeric, p_part numeric, p_whole numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN p_part = p_whole THEN p_value ELSE round(p_value * p_part / p_whole, 4) END
 $$;
 

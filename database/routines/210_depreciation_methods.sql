@@ -2,11 +2,12 @@
 --
 -- A month's depreciation is the greater of two products: a rate on what is left above the salvage value
 -- and, for the declining balance only, a rate on the book value. The rates depend on an asset's settings
--- but not on its values, so a run works them out once for all assets that share them.
+-- but not on its values, so a run works them out once for all assets that share them. All of these may run
+-- in a parallel worker.
 
 -- Prorate (2) starts on the day. Otherwise whole months count, from the next one after the cut-off day.
 CREATE OR REPLACE FUNCTION dba.life_start(p_day date, p_option integer, p_cut_off integer) RETURNS date
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN p_option = 2 THEN p_day
               WHEN p_cut_off > 0 AND date_part('day', p_day) > p_cut_off
                 THEN (date_trunc('month', p_day::timestamp) + interval '1 month')::date
@@ -15,7 +16,7 @@ $$;
 
 -- For the month that begins on p_month: the months served before it, and the part of it in service.
 CREATE OR REPLACE FUNCTION dba.service(p_start date, p_month date, OUT served numeric, OUT part numeric)
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
   start_day integer := extract(day FROM p_start);
   days_in_month integer := extract(day FROM date_trunc('month', p_start::timestamp) + interval '1 month - 1 day');
@@ -29,14 +30,14 @@ END $$;
 
 -- 1 + 2 + ... + x, continued evenly between whole numbers.
 CREATE OR REPLACE FUNCTION dba.digit_sum(x numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT floor(x) * (floor(x) + 1) / 2 + (x - floor(x)) * (floor(x) + 1)
 $$;
 
 -- A rate such as 1/3 has no exact decimal. Erring upwards, far beyond the places of any amount, keeps a
 -- product of exactly half a cent from being rounded down.
 CREATE OR REPLACE FUNCTION dba.rate_of(p_part numeric, p_whole numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT round(round(p_part, 40) / p_whole, 28) + 1e-28
 $$;
 
@@ -44,7 +45,7 @@ $$;
 CREATE OR REPLACE FUNCTION dba.depreciation_rates(p_method bpchar, p_annualized boolean, p_life numeric,
                                                   p_start date, p_month date,
                                                   OUT on_rest numeric, OUT on_book numeric)
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
   service record := dba.service(p_start, p_month);
   life_left numeric := round(p_life - service.served, 40);
@@ -73,7 +74,7 @@ END $$;
 -- p_rest is the book value less the salvage value.
 CREATE OR REPLACE FUNCTION dba.depreciation(p_book numeric, p_rest numeric, p_on_rest numeric, p_on_book numeric)
 RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN p_rest <= 0 THEN 0
               WHEN p_on_rest = 1 THEN p_rest
               ELSE least(p_rest, round(greatest(p_rest * p_on_rest, p_book * p_on_book), 2)) END

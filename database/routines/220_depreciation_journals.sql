@@ -4,7 +4,7 @@
 -- A month is usually depreciated when the next has begun, and must not be charged to the new department.
 CREATE OR REPLACE FUNCTION dba.former_places(p_period integer)
 RETURNS TABLE (FA_ID dba.id30, DeptID dba.id10, LocationID dba.id10)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT line.FA_ID,
          (array_agg(t.OldFADept ORDER BY t.ApprovalOrder) FILTER (WHERE t.XferDept_ = 1))[1],
          (array_agg(t.OldFALoc ORDER BY t.ApprovalOrder) FILTER (WHERE t.XferLoc_ = 1))[1]

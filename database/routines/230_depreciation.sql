@@ -13,65 +13,114 @@ JOIN dba.FA_GLGroup g ON g.ID = i.GLGroupID
 LEFT JOIN dba.FA_GLGroupDtl accounts ON accounts.ID = i.GLGroupID AND accounts.EntityID = i.EntityID
 WHERE i.Added = 1 AND i.UnderCons = 0 AND i.Depreciate = 1;
 
--- Depreciates the period's balances, and logs the assets that it leaves out for want of accounts. p_totals is what
--- the journals book, summed from the rows as they are written, so that a million balances are read once.
-CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean, p_login bpchar,
-                                                    OUT p_totals dba.depreciation_total[])
-LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET enable_sort = off SET jit = off
-SET work_mem = '256MB' AS $$
+-- Keeps the planner from merging the subquery whose output holds it into the query around it: being volatile, it
+-- tells the planner that each row of the subquery is worked out once, so what the subquery names is worked out once
+-- a row, not once a use. Being inlined, it costs nothing. OFFSET 0 fences a subquery too, but keeps it from parallel
+-- workers.
+CREATE OR REPLACE FUNCTION dba.planner_fence(p_value anyelement) RETURNS anyelement
+LANGUAGE sql VOLATILE PARALLEL SAFE AS $$
+  SELECT p_value
+$$;
+
+-- The rates of the period's first month, for all settings of the assets to depreciate. The settings are found by
+-- a statement of their own, which parallel workers may take: an assignment, or SELECT INTO, runs in one process.
+-- The planner takes them for hundreds of thousands and would sort them; they are some thousands, and are best told
+-- apart by a hash in the one process that gathers them.
+CREATE OR REPLACE FUNCTION dba.period_rates(p_period integer, p_legacy boolean) RETURNS dba.depreciation_rate[]
+LANGUAGE plpgsql SET max_parallel_workers_per_gather = 8 SET parallel_tuple_cost = 0 SET enable_sort = off AS $$
 DECLARE
   first_day date := (dba.existing_period(p_period)).StartDate;
+  rates dba.depreciation_rate[];
+BEGIN
+  -- The days first, since far fewer of them than of assets start a life.
+  CREATE TEMP TABLE depreciation_settings ON COMMIT DROP AS
+  SELECT DISTINCT (dba.life_start(day, CalcOption, CutOffDate), Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax)
+                  ::dba.depreciation_settings AS settings
+  FROM (SELECT DISTINCT CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END AS day, CalcOption, CutOffDate,
+               Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax
+        FROM dba.depreciable_assets WHERE has_accounts) asset;
+  PERFORM 'pragma:table: depreciation_settings(settings dba.depreciation_settings)';  -- for plpgsql_check
+  rates := ARRAY(
+    SELECT (settings, commercial.*, tax.*)::dba.depreciation_rate
+    FROM pg_temp.depreciation_settings,
+         dba.depreciation_rates((settings).DeprMtd, (settings).Annualized = 1, (settings).AgeInMo,
+                                (settings).life_start, first_day) commercial,
+         dba.depreciation_rates((settings).DeprMtdTax, (settings).Annualized = 1, (settings).AgeInMoTax,
+                                (settings).life_start, first_day) tax);
+  DROP TABLE pg_temp.depreciation_settings;
+  RETURN rates;
+END $$;
+
+-- Depreciates the period's balances, and logs the assets that it leaves out for want of accounts. p_totals is what
+-- the journals book, summed from the rows as they are written, so that a million balances are read once.
+--
+-- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after, finding each
+-- row by where it stands, since PostgreSQL writes in one process only. The joins keep the order in which they are written,
+-- which the planner would otherwise choose by estimates that are far off for the rates.
+CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean, p_login bpchar,
+                                                    OUT p_totals dba.depreciation_total[])
+LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET join_collapse_limit = 1
+SET from_collapse_limit = 1 SET jit = off SET work_mem = '256MB' SET max_parallel_workers_per_gather = 8 AS $$
+DECLARE
+  rates dba.depreciation_rate[] := dba.period_rates(p_period, p_legacy);
   gained dba.FA_PeriodDepreciation[];
   left_out text[];
   message text;
 BEGIN
+  -- An asset is charged to where it stood when the period ended. Only a balance without depreciation is written, so
+  -- what the rows bring is what the sums gain; those of an entity that a second run keeps are the only ones that have
+  -- any. An asset without its accounts is kept too, to be logged.
+  CREATE TEMP TABLE depreciation_run ON COMMIT DROP AS
+  SELECT row, FA_ID, has_accounts, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
+         dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount AS Depr1,
+         dba.depreciation(book2, book2 - salvage2, on_rest, on_book)::dba.amount AS Depr2,
+         dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book)::dba.amount AS DeprTax1,
+         dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)::dba.amount AS DeprTax2
+  FROM (SELECT dba.planner_fence(b.ctid) AS row, asset.*,
+               b.BeginValue1 - b.AccDepr1 + b.Addition1 + b.AdjDB1 - b.AdjCR1 - b.Depr1 - b.Disposal1 AS book1,
+               b.BeginValue2 - b.AccDepr2 + b.Addition2 + b.AdjDB2 - b.AdjCR2 - b.Depr2 - b.Disposal2 AS book2,
+               b.BeginValueTax1 - b.AccDeprTax1 + b.AdditionTax1 + b.AdjDBTax1 - b.AdjCRTax1 - b.DeprTax1
+                 - b.DisposalTax1 AS tax_book1,
+               b.BeginValueTax2 - b.AccDeprTax2 + b.AdditionTax2 + b.AdjDBTax2 - b.AdjCRTax2 - b.DeprTax2
+                 - b.DisposalTax2 AS tax_book2,
+               dba.share_of(FV_Comm1, b.Qty, AddedQty) AS salvage1, dba.share_of(FV_Comm2, b.Qty, AddedQty) AS salvage2,
+               dba.share_of(FV_Tax1, b.Qty, AddedQty) AS tax_salvage1,
+               dba.share_of(FV_Tax2, b.Qty, AddedQty) AS tax_salvage2
+        FROM (SELECT FA_ID, has_accounts, EntityID, GLGroupID, CategoryID, GroupID,
+                     coalesce(former.DeptID, asset.DeptID) AS DeptID,
+                     coalesce(former.LocationID, asset.LocationID) AS LocationID,
+                     AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, on_rest, on_book, tax_on_rest, tax_on_book
+              FROM dba.depreciable_assets asset
+              LEFT JOIN dba.former_places(p_period) former USING (FA_ID)
+              LEFT JOIN unnest(rates) rate
+                ON rate.settings = (dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END,
+                                                   CalcOption, CutOffDate),
+                                    Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax)::dba.depreciation_settings
+             ) asset
+        JOIN dba.FA_Balance b USING (FA_ID)
+        WHERE b.PeriodID = p_period AND b.Qty > 0
+          AND (NOT has_accounts OR ((b.Depr1 = 0 OR b.Depr1 IS NULL) AND (b.Depr2 = 0 OR b.Depr2 IS NULL)
+                                    AND (b.DeprTax1 = 0 OR b.DeprTax1 IS NULL)
+                                    AND (b.DeprTax2 = 0 OR b.DeprTax2 IS NULL)))) held;
+  PERFORM 'pragma:table: depreciation_run(row tid, FA_ID bpchar, has_accounts boolean, EntityID bpchar, '
+          'GLGroupID bpchar, CategoryID bpchar, GroupID bpchar, DeptID bpchar, LocationID bpchar, Depr1 numeric, '
+          'Depr2 numeric, DeprTax1 numeric, DeprTax2 numeric)';
+
+  -- A nested loop that finds each balance by its row is the cheapest join here, whatever the estimates say.
+  PERFORM set_config('enable_nestloop', 'on', true), set_config('enable_hashjoin', 'off', true);
   CALL dba.begin_depreciation_writes();
-  -- Both are materialized to leave the planner no way but to look each asset's rates up. An asset is charged to
-  -- where it stood when the period ended.
-  WITH assets AS MATERIALIZED (
-    SELECT FA_ID, EntityID, GLGroupID, CategoryID, GroupID, coalesce(former.DeptID, asset.DeptID) AS DeptID,
-           coalesce(former.LocationID, asset.LocationID) AS LocationID, has_accounts,
-           AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax,
-           dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END, CalcOption, CutOffDate)
-    FROM dba.depreciable_assets asset LEFT JOIN dba.former_places(p_period) former USING (FA_ID)
-  ), rates AS MATERIALIZED (
-    SELECT settings.*, commercial.on_rest, commercial.on_book, tax.on_rest AS tax_on_rest, tax.on_book AS tax_on_book
-    FROM (SELECT DISTINCT life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax FROM assets
-          WHERE has_accounts) settings,
-         dba.depreciation_rates(DeprMtd, Annualized = 1, AgeInMo, life_start, first_day) commercial,
-         dba.depreciation_rates(DeprMtdTax, Annualized = 1, AgeInMoTax, life_start, first_day) tax
-  ), written AS (
-    UPDATE dba.VFA_Balance b
-    SET (Depr1, Depr2, DeprTax1, DeprTax2) = (
-      SELECT dba.depreciation(book1, book1 - salvage1, on_rest, on_book),
-             dba.depreciation(book2, book2 - salvage2, on_rest, on_book),
-             dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book),
-             dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
-      -- OFFSET keeps the planner from working these out anew for each use.
-      FROM (SELECT b.NetBookValue1, dba.share_of(FV_Comm1, b.Qty, AddedQty),
-                   b.NetBookValue2, dba.share_of(FV_Comm2, b.Qty, AddedQty),
-                   b.NetBookValueTax1, dba.share_of(FV_Tax1, b.Qty, AddedQty),
-                   b.NetBookValueTax2, dba.share_of(FV_Tax2, b.Qty, AddedQty) OFFSET 0)
-           AS held(book1, salvage1, book2, salvage2, tax_book1, tax_salvage1, tax_book2, tax_salvage2))
-    FROM assets JOIN rates USING (life_start, Annualized, DeprMtd, DeprMtdTax, AgeInMo, AgeInMoTax)
-    -- Only a balance without depreciation is written, so what the rows bring is what the sums gain. Those of an
-    -- entity that a second run keeps are the only ones that have any.
-    WHERE assets.has_accounts AND b.FA_ID = assets.FA_ID AND b.PeriodID = p_period AND b.Qty > 0
-      AND (coalesce(b.Depr1, 0), coalesce(b.Depr2, 0), coalesce(b.DeprTax1, 0), coalesce(b.DeprTax2, 0)) = (0, 0, 0, 0)
-    RETURNING assets.EntityID, assets.GLGroupID, assets.CategoryID, assets.GroupID, assets.DeptID, assets.LocationID,
-              b.Depr1, b.Depr2, b.DeprTax1, b.DeprTax2
-  )
-  SELECT ARRAY(SELECT total::dba.depreciation_total
-               FROM (SELECT EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
-                            sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)
-                     FROM written GROUP BY 1, 2, 3, 4, 5, 6) total),
-         -- Looked up one by one: few assets lack their accounts.
-         ARRAY(SELECT format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for '
-                             'entity %s.', FA_ID, p_period, GLGroupID, EntityID)
-               FROM assets
-               WHERE NOT has_accounts
-                 AND (SELECT Qty FROM dba.FA_Balance WHERE FA_ID = assets.FA_ID AND PeriodID = p_period) > 0)
-  INTO p_totals, left_out;
+  UPDATE dba.FA_Balance b SET Depr1 = run.Depr1, Depr2 = run.Depr2, DeprTax1 = run.DeprTax1, DeprTax2 = run.DeprTax2
+  FROM pg_temp.depreciation_run run WHERE b.ctid = run.row AND run.has_accounts;
+
+  p_totals := ARRAY(SELECT total::dba.depreciation_total
+                    FROM (SELECT EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
+                                 sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)
+                          FROM pg_temp.depreciation_run WHERE has_accounts GROUP BY 1, 2, 3, 4, 5, 6) total);
+  left_out := ARRAY(SELECT format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for '
+                                  'entity %s.', FA_ID, p_period, GLGroupID, EntityID)
+                    FROM pg_temp.depreciation_run WHERE NOT has_accounts ORDER BY FA_ID);
+  DROP TABLE pg_temp.depreciation_run;
+
   gained := ARRAY(SELECT (p_period, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
                   FROM unnest(p_totals));
   CALL dba.end_depreciation_writes(gained);
