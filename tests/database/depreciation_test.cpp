@@ -169,6 +169,33 @@ TEST_F(Depreciation, LogsAnAssetThatItLeavesOutForWantOfAccounts) {
                 testing::StartsWith("Asset B was left out of period 1"));
 }
 
+// A run over many assets works its figures out in parallel workers. Made to take them over a few, it must come to what
+// one process does.
+TEST_F(Depreciation, ComesToTheSameInParallelWorkersAsInOneProcess) {
+    run(asset("A") + asset("B", "DeprMtd = '2', Annualized = 1, DeptID = 'D2'") +
+        asset("C", "DeprMtd = '3', GLGroupID = 'PRO', FV_Comm1 = 100") + asset("T", "EntityID = 'TRD'") +
+        asset("L", "GLGroupID = 'CUT'"));
+    run(book("1", "ADD", 1, "A", 600) + book("2", "ADD", 1, "B", 1200) + book("3", "ADD", 1, "C", 2400, "Qty = 4") +
+        book("4", "ADDT", 1, "T", 6000) + book("5", "ADD", 1, "L", 600) + book("6", "DSP", 1, "C", 0, "Qty = 1") +
+        transfer("X", 3, "A", "D1", "D3") + approve("X") + "delete from FA_GLGroupDtl where ID = 'CUT';");
+    const auto depreciated = [&](const Text& settings) {
+        const sql::Transaction undone(database.connection());
+        run(settings + depreciate(1) + depreciate(2));
+        Lines books = snapshot();
+        for (Text& event : rows("select EventStr from KVExceptionLog where EventStatus = 1 order by 1"))
+            books.push_back(std::move(event));
+        return books;
+    };
+
+    const Lines inOneProcess = depreciated("set max_parallel_workers = 0;");
+    const Lines inWorkers = depreciated(
+        "set parallel_setup_cost = 0; set parallel_tuple_cost = 0; set min_parallel_table_scan_size = 0;"
+        "select set_config(name, 'on', false) from pg_settings where name in ('force_parallel_mode', "
+        "'debug_parallel_query');");
+    EXPECT_EQ(inWorkers, inOneProcess);
+    EXPECT_THAT(inOneProcess, testing::Contains(testing::StartsWith("Asset L was left out of period 2")));
+}
+
 // Whether a period has depreciation is read from its sums, so each book and currency must count alone.
 TEST_F(Depreciation, MarksThePeriodByAnyBookAndCurrency) {
     struct Case {
