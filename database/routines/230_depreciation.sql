@@ -13,10 +13,9 @@ JOIN dba.FA_GLGroup g ON g.ID = i.GLGroupID
 LEFT JOIN dba.FA_GLGroupDtl accounts ON accounts.ID = i.GLGroupID AND accounts.EntityID = i.EntityID
 WHERE i.Added = 1 AND i.UnderCons = 0 AND i.Depreciate = 1;
 
--- Keeps the planner from merging the subquery whose output holds it into the query around it: being volatile, it
--- tells the planner that each row of the subquery is worked out once, so what the subquery names is worked out once
--- a row, not once a use. Being inlined, it costs nothing. OFFSET 0 fences a subquery too, but keeps it from parallel
--- workers.
+-- Keeps the subquery whose output holds it apart from the query around it. Being volatile, it keeps the planner from
+-- merging the two, which would work each of the subquery's columns out anew wherever the query around uses it; being
+-- inlined then, it costs nothing. OFFSET 0 keeps a subquery apart too, but also out of parallel workers.
 CREATE OR REPLACE FUNCTION dba.planner_fence(p_value anyelement) RETURNS anyelement
 LANGUAGE sql VOLATILE PARALLEL SAFE AS $$
   SELECT p_value
@@ -52,10 +51,10 @@ BEGIN
 END $$;
 
 -- Depreciates the period's balances, and logs the assets that it leaves out for want of accounts. p_totals is what
--- the journals book, summed from the rows as they are written, so that a million balances are read once.
+-- the journals book, summed from what is written.
 --
 -- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after, finding each
--- row by where it stands, since PostgreSQL writes in one process only. The joins keep the order in which they are written,
+-- balance by its row: PostgreSQL writes in one process only. The joins keep the order in which they are written,
 -- which the planner would otherwise choose by estimates that are far off for the rates.
 CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean, p_login bpchar,
                                                     OUT p_totals dba.depreciation_total[])
