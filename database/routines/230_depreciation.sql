@@ -13,9 +13,11 @@ JOIN dba.FA_GLGroup g ON g.ID = i.GLGroupID
 LEFT JOIN dba.FA_GLGroupDtl accounts ON accounts.ID = i.GLGroupID AND accounts.EntityID = i.EntityID
 WHERE i.Added = 1 AND i.UnderCons = 0 AND i.Depreciate = 1;
 
--- Keeps the subquery whose output holds it apart from the query around it. Being volatile, it keeps the planner from
--- merging the two, which would work each of the subquery's columns out anew wherever the query around uses it; being
--- inlined then, it costs nothing. OFFSET 0 keeps a subquery apart too, but also out of parallel workers.
+-- Keeps the subquery whose output holds it apart from the query around it. The planner merges a subquery before it
+-- inlines functions, and does not merge one that yields something volatile; the two apart, each of the subquery's
+-- columns is worked out once a row, not anew wherever the query around uses it. Inlined then, the function costs
+-- nothing. OFFSET 0 keeps a subquery apart too, but leaves the work of the query around it to the one process that
+-- gathers the rows of the workers.
 CREATE OR REPLACE FUNCTION dba.planner_fence(p_value anyelement) RETURNS anyelement
 LANGUAGE sql VOLATILE PARALLEL SAFE AS $$
   SELECT p_value
@@ -54,75 +56,90 @@ END $$;
 -- the journals book, summed from what is written.
 --
 -- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after, finding each
--- balance by its row: PostgreSQL writes in one process only. The joins keep the order in which they are written,
--- which the planner would otherwise choose by estimates that are far off for the rates.
+-- balance by its row: PostgreSQL writes in one process only. Under the books' lock, nothing else writes the assets,
+-- their GL groups or the balances meanwhile, so the rates found first and the rows found next still hold when they
+-- are written. The joins keep the order in which they are written, which the planner would otherwise choose by
+-- estimates that are far off for the rates. The settings of the rates' join are those of the procedure, and end
+-- with it.
 CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean, p_login bpchar,
                                                     OUT p_totals dba.depreciation_total[])
-LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET join_collapse_limit = 1
-SET from_collapse_limit = 1 SET jit = off SET work_mem = '256MB' SET max_parallel_workers_per_gather = 8 AS $$
+LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET enable_hashjoin = on
+SET join_collapse_limit = 1 SET from_collapse_limit = 1 SET jit = off SET work_mem = '256MB'
+SET max_parallel_workers_per_gather = 8 AS $$
 DECLARE
   rates dba.depreciation_rate[] := dba.period_rates(p_period, p_legacy);
   gained dba.FA_PeriodDepreciation[];
+  to_write bigint;
+  written bigint;
   left_out text[];
   message text;
 BEGIN
   -- An asset is charged to where it stood when the period ended. Only a balance without depreciation is written, so
   -- what the rows bring is what the sums gain; those of an entity that a second run keeps are the only ones that have
-  -- any. An asset without its accounts is kept too, to be logged.
+  -- any. An asset without its accounts finds no rates, and is kept only to be logged.
   CREATE TEMP TABLE depreciation_run ON COMMIT DROP AS
-  SELECT row, FA_ID, has_accounts, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
-         dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount AS Depr1,
-         dba.depreciation(book2, book2 - salvage2, on_rest, on_book)::dba.amount AS Depr2,
-         dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book)::dba.amount AS DeprTax1,
-         dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)::dba.amount AS DeprTax2
-  FROM (SELECT dba.planner_fence(b.ctid) AS row, asset.*,
+  SELECT balance_row, FA_ID, has_accounts, rated, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
+         CASE WHEN rated THEN dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount END AS Depr1,
+         CASE WHEN rated THEN dba.depreciation(book2, book2 - salvage2, on_rest, on_book)::dba.amount END AS Depr2,
+         CASE WHEN rated THEN dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book)
+                                 ::dba.amount END AS DeprTax1,
+         CASE WHEN rated THEN dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
+                                 ::dba.amount END AS DeprTax2
+  FROM (SELECT dba.planner_fence(b.ctid) AS balance_row, asset.*,
                b.BeginValue1 - b.AccDepr1 + b.Addition1 + b.AdjDB1 - b.AdjCR1 - b.Depr1 - b.Disposal1 AS book1,
                b.BeginValue2 - b.AccDepr2 + b.Addition2 + b.AdjDB2 - b.AdjCR2 - b.Depr2 - b.Disposal2 AS book2,
                b.BeginValueTax1 - b.AccDeprTax1 + b.AdditionTax1 + b.AdjDBTax1 - b.AdjCRTax1 - b.DeprTax1
                  - b.DisposalTax1 AS tax_book1,
                b.BeginValueTax2 - b.AccDeprTax2 + b.AdditionTax2 + b.AdjDBTax2 - b.AdjCRTax2 - b.DeprTax2
                  - b.DisposalTax2 AS tax_book2,
-               dba.share_of(FV_Comm1, b.Qty, AddedQty) AS salvage1, dba.share_of(FV_Comm2, b.Qty, AddedQty) AS salvage2,
-               dba.share_of(FV_Tax1, b.Qty, AddedQty) AS tax_salvage1,
-               dba.share_of(FV_Tax2, b.Qty, AddedQty) AS tax_salvage2
-        FROM (SELECT FA_ID, has_accounts, EntityID, GLGroupID, CategoryID, GroupID,
+               CASE WHEN rated THEN dba.share_of(FV_Comm1, b.Qty, AddedQty) END AS salvage1,
+               CASE WHEN rated THEN dba.share_of(FV_Comm2, b.Qty, AddedQty) END AS salvage2,
+               CASE WHEN rated THEN dba.share_of(FV_Tax1, b.Qty, AddedQty) END AS tax_salvage1,
+               CASE WHEN rated THEN dba.share_of(FV_Tax2, b.Qty, AddedQty) END AS tax_salvage2
+        FROM (SELECT FA_ID, has_accounts, rate.settings IS NOT NULL AS rated, EntityID, GLGroupID, CategoryID, GroupID,
                      coalesce(former.DeptID, asset.DeptID) AS DeptID,
                      coalesce(former.LocationID, asset.LocationID) AS LocationID,
                      AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, on_rest, on_book, tax_on_rest, tax_on_book
               FROM dba.depreciable_assets asset
               LEFT JOIN dba.former_places(p_period) former USING (FA_ID)
               LEFT JOIN unnest(rates) rate
-                ON rate.settings = (dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END,
-                                                   CalcOption, CutOffDate),
-                                    Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax)::dba.depreciation_settings
+                ON has_accounts
+                   AND rate.settings OPERATOR(pg_catalog.=)
+                       (dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END, CalcOption,
+                                       CutOffDate),
+                        Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax)::dba.depreciation_settings
              ) asset
         JOIN dba.FA_Balance b USING (FA_ID)
         WHERE b.PeriodID = p_period AND b.Qty > 0
           AND (NOT has_accounts OR ((b.Depr1 = 0 OR b.Depr1 IS NULL) AND (b.Depr2 = 0 OR b.Depr2 IS NULL)
                                     AND (b.DeprTax1 = 0 OR b.DeprTax1 IS NULL)
                                     AND (b.DeprTax2 = 0 OR b.DeprTax2 IS NULL)))) held;
-  PERFORM 'pragma:table: depreciation_run(row tid, FA_ID bpchar, has_accounts boolean, EntityID bpchar, '
-          'GLGroupID bpchar, CategoryID bpchar, GroupID bpchar, DeptID bpchar, LocationID bpchar, Depr1 numeric, '
-          'Depr2 numeric, DeprTax1 numeric, DeprTax2 numeric)';
+  PERFORM 'pragma:table: depreciation_run(balance_row tid, FA_ID bpchar, has_accounts boolean, rated boolean, '
+          'EntityID bpchar, GLGroupID bpchar, CategoryID bpchar, GroupID bpchar, DeptID bpchar, LocationID bpchar, '
+          'Depr1 numeric, Depr2 numeric, DeprTax1 numeric, DeprTax2 numeric)';
+
+  p_totals := ARRAY(SELECT total::dba.depreciation_total
+                    FROM (SELECT EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
+                                 sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)
+                          FROM pg_temp.depreciation_run WHERE rated GROUP BY 1, 2, 3, 4, 5, 6) total);
+  gained := ARRAY(SELECT (p_period, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
+                  FROM unnest(p_totals));
+  to_write := (SELECT count(*) FROM pg_temp.depreciation_run WHERE rated);
+  left_out := ARRAY(SELECT format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for '
+                                  'entity %s.', FA_ID, p_period, GLGroupID, EntityID)
+                    FROM pg_temp.depreciation_run WHERE NOT has_accounts ORDER BY FA_ID);
 
   -- A nested loop that finds each balance by its row is the cheapest join here, whatever the estimates say.
   PERFORM set_config('enable_nestloop', 'on', true), set_config('enable_hashjoin', 'off', true);
   CALL dba.begin_depreciation_writes();
   UPDATE dba.FA_Balance b SET Depr1 = run.Depr1, Depr2 = run.Depr2, DeprTax1 = run.DeprTax1, DeprTax2 = run.DeprTax2
-  FROM pg_temp.depreciation_run run WHERE b.ctid = run.row AND run.has_accounts;
-
-  p_totals := ARRAY(SELECT total::dba.depreciation_total
-                    FROM (SELECT EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
-                                 sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)
-                          FROM pg_temp.depreciation_run WHERE has_accounts GROUP BY 1, 2, 3, 4, 5, 6) total);
-  left_out := ARRAY(SELECT format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for '
-                                  'entity %s.', FA_ID, p_period, GLGroupID, EntityID)
-                    FROM pg_temp.depreciation_run WHERE NOT has_accounts ORDER BY FA_ID);
-  DROP TABLE pg_temp.depreciation_run;
-
-  gained := ARRAY(SELECT (p_period, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
-                  FROM unnest(p_totals));
+  FROM pg_temp.depreciation_run run WHERE b.ctid = run.balance_row AND run.rated;
+  GET DIAGNOSTICS written = ROW_COUNT;
   CALL dba.end_depreciation_writes(gained);
+  IF written <> to_write THEN
+    RAISE EXCEPTION 'The balances of period % changed while they were depreciated. Please try again.', p_period;
+  END IF;
+  DROP TABLE pg_temp.depreciation_run;
 
   FOREACH message IN ARRAY left_out LOOP
     CALL dba.log_event(1, 'Process', 'Calculate Depreciation', p_login, message);

@@ -25,9 +25,10 @@ using testing::IsEmpty;
 std::vector<std::string> catalogOf(TestDatabase& database) {
     std::vector<std::string> lines = database.rows(R"(
         with ours as (select oid from pg_namespace where nspname in ('dba', 'sec'))
-        select format('relation %s %s: %s, owner %s%s', c.oid::regclass, c.relkind,
-                      obj_description(c.oid, 'pg_class'), pg_get_userbyid(c.relowner), ' ' || c.relacl::text)
-        from pg_class c where c.relnamespace in (select oid from ours) and c.relkind in ('r', 'p', 'v', 'm')
+        select format('relation %s %s: %s, owner %s%s%s', c.oid::regclass, c.relkind,
+                      obj_description(c.oid, 'pg_class'), pg_get_userbyid(c.relowner), ' ' || c.relacl::text,
+                      ' ' || c.reloptions::text)
+        from pg_class c where c.relnamespace in (select oid from ours) and c.relkind in ('r', 'p', 'v', 'm', 'c')
         union all
         select format('sequence %s %s: from %s by %s in %s to %s%s, cache %s%s, owner %s%s', c.oid::regclass,
                       format_type(s.seqtypid, null), s.seqstart, s.seqincrement, s.seqmin, s.seqmax,
@@ -45,7 +46,7 @@ std::vector<std::string> catalogOf(TestDatabase& database) {
                       nullif(a.attidentity::text || a.attgenerated::text, ''), pg_get_expr(d.adbin, d.adrelid))
         from pg_class c join pg_attribute a on a.attrelid = c.oid
         left join pg_attrdef d on (d.adrelid, d.adnum) = (a.attrelid, a.attnum)
-        where c.relnamespace in (select oid from ours) and c.relkind in ('r', 'p', 'v', 'm')
+        where c.relnamespace in (select oid from ours) and c.relkind in ('r', 'p', 'v', 'm', 'c')
           and a.attnum > 0 and not a.attisdropped
         union all
         select format('type %s: %s default %s', t.oid::regtype, format_type(t.typbasetype, t.typtypmod), t.typdefault)
