@@ -188,10 +188,10 @@ TEST_F(Depreciation, ComesToTheSameInParallelWorkersAsInOneProcess) {
     };
 
     const Lines inOneProcess = depreciated("set max_parallel_workers = 0;");
-    const Lines inWorkers = depreciated(
-        "set parallel_setup_cost = 0; set parallel_tuple_cost = 0; set min_parallel_table_scan_size = 0;"
-        "select set_config(name, 'on', false) from pg_settings where name in ('force_parallel_mode', "
-        "'debug_parallel_query');");
+    const Lines inWorkers =
+        depreciated("set parallel_setup_cost = 0; set parallel_tuple_cost = 0; set min_parallel_table_scan_size = 0;"
+                    "select set_config(name, 'on', false) from pg_settings where name in ('force_parallel_mode', "
+                    "'debug_parallel_query');");
     EXPECT_EQ(inWorkers, inOneProcess);
     EXPECT_THAT(inOneProcess, testing::Contains(testing::StartsWith("Asset L was left out of period 2")));
 }
