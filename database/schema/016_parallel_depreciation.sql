@@ -10,9 +10,11 @@ CREATE TYPE dba.depreciation_rate AS (
   settings dba.depreciation_settings, on_rest numeric, on_book numeric, tax_on_rest numeric, tax_on_book numeric
 );
 
--- The planner gives a table as many workers as the logarithm of its size allows: three for a million balances. The
--- one statement that reads them all, and the assets, takes twice as long with three as with eight. Other statements
--- are still bounded by max_parallel_workers_per_gather.
+-- The planner gives a scan as many workers as the logarithm of the table's size allows: three or four for a million
+-- rows. The one statement that reads all balances of a period, and the assets, took twice as long with those as with
+-- eight. The setting holds for every session, and lets the planner consider workers for a table of any size; it
+-- still takes them only where they cost less, and no more than the server's max_parallel_workers_per_gather, unless a
+-- session or a routine asks for more.
 ALTER TABLE dba.FA_Balance SET (parallel_workers = 8);
 ALTER TABLE dba.FA_Item SET (parallel_workers = 8);
 
