@@ -53,7 +53,7 @@ BEGIN
 END $$;
 
 -- Depreciates the period's balances, and logs the assets that it leaves out for want of accounts. p_totals is what
--- the journals book, summed from what is written.
+-- the journals book, summed from the figures that it writes.
 --
 -- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after, finding each
 -- balance by its row: PostgreSQL writes in one process only. Under the books' lock, nothing else writes the assets,
@@ -76,7 +76,9 @@ DECLARE
 BEGIN
   -- An asset is charged to where it stood when the period ended. Only a balance without depreciation is written, so
   -- what the rows bring is what the sums gain; those of an entity that a second run keeps are the only ones that have
-  -- any. An asset without its accounts finds no rates, and is kept only to be logged.
+  -- any. An asset without its accounts finds no rates, and is kept only to be logged. A setting that is null finds
+  -- its rates, since composites compare nulls as equal, but is not rated, since a composite is only not null when
+  -- none of its fields is null: like the join of the settings one by one that it replaces.
   CREATE TEMP TABLE depreciation_run ON COMMIT DROP AS
   SELECT balance_row, FA_ID, has_accounts, rated, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
          CASE WHEN rated THEN dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount END AS Depr1,
@@ -102,7 +104,7 @@ BEGIN
                      AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, on_rest, on_book, tax_on_rest, tax_on_book
               FROM dba.depreciable_assets asset
               LEFT JOIN dba.former_places(p_period) former USING (FA_ID)
-              LEFT JOIN unnest(rates) rate
+              LEFT JOIN pg_catalog.unnest(rates) rate
                 ON has_accounts
                    AND rate.settings OPERATOR(pg_catalog.=)
                        (dba.life_start(CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END, CalcOption,
@@ -135,10 +137,10 @@ BEGIN
   UPDATE dba.FA_Balance b SET Depr1 = run.Depr1, Depr2 = run.Depr2, DeprTax1 = run.DeprTax1, DeprTax2 = run.DeprTax2
   FROM pg_temp.depreciation_run run WHERE b.ctid = run.balance_row AND run.rated;
   GET DIAGNOSTICS written = ROW_COUNT;
-  CALL dba.end_depreciation_writes(gained);
   IF written <> to_write THEN
     RAISE EXCEPTION 'The balances of period % changed while they were depreciated. Please try again.', p_period;
   END IF;
+  CALL dba.end_depreciation_writes(gained);
   DROP TABLE pg_temp.depreciation_run;
 
   FOREACH message IN ARRAY left_out LOOP

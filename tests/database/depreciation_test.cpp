@@ -162,7 +162,10 @@ TEST_F(Depreciation, IsChargedToWhereTheAssetStoodInThatMonth) {
 
 TEST_F(Depreciation, LogsAnAssetThatItLeavesOutForWantOfAccounts) {
     run(asset("A") + asset("B", "GLGroupID = 'CUT'") + book("1", "ADD", 1, "A", 600) + book("2", "ADD", 1, "B", 600));
-    run("delete from FA_GLGroupDtl where ID = 'CUT';" + depreciate(1));
+    // Nothing is worked out for an asset that is left out, not even from a quantity that a repair made impossible.
+    run("delete from FA_GLGroupDtl where ID = 'CUT';"
+        "set dba.own_writes = on; update FA_Item set AddedQty = 0 where FA_ID = 'B'; reset dba.own_writes;" +
+        depreciate(1));
 
     EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|10 B|0");
     EXPECT_THAT(read("select EventStr from KVExceptionLog where EventStatus = 1"),
