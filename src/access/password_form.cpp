@@ -1,6 +1,5 @@
 #include "access/password_form.h"
 
-#include "runtime/message.h"
 #include "runtime/window.h"
 #include "sql/connection.h"
 
@@ -35,12 +34,6 @@ public:
     Button cancel{"?CANCEL", "Cancel"};
 
 private:
-    bool refuse(const std::string& reason, Control& control) {
-        Message(reason, title, IconWarning);
-        select(control);
-        return false;
-    }
-
     bool check() {
         if (password.blank())
             return refuse("Enter a password.", password);

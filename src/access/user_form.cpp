@@ -1,6 +1,5 @@
 #include "access/user_form.h"
 
-#include "runtime/message.h"
 #include "runtime/window.h"
 #include "sql/session.h"
 
@@ -67,12 +66,6 @@ private:
         return {{&login, &user_.login},     {&firstName, &user_.firstName}, {&surname, &user_.surname},
                 {&siteId1, &user_.siteId1}, {&siteId2, &user_.siteId2},     {&entity1, &user_.entity1},
                 {&entity2, &user_.entity2}};
-    }
-
-    bool refuse(const std::string& reason, Control& control) {
-        Message(reason, title, IconWarning);
-        select(control);
-        return false;
     }
 
     bool check() {

@@ -62,6 +62,8 @@ public:
     void post(const Event& event);
     /// Moves the focus, bringing the control's tab to the front. It ends a pass over all fields.
     void select(Control& control);
+    /// Warns under the window's title and selects the control; false, for a check to return.
+    bool refuse(const std::string& reason, Control& control);
     Control* focus() const { return focus_; }
     /// Puts text into the entry that has the focus, as if the user had typed it.
     void type(std::string text);

@@ -1,5 +1,7 @@
-// Where a window's focus may go.
+// Where a window's focus may go, and how a check sends it back with a warning.
 #include "runtime/window.h"
+
+#include "runtime/message.h"
 
 #include <algorithm>
 
@@ -16,6 +18,12 @@ void Window::select(Control& control) {
         focus_ = &control;
         post({Event::Selected, focus_});
     }
+}
+
+bool Window::refuse(const std::string& reason, Control& control) {
+    Message(reason, title, IconWarning);
+    select(control);
+    return false;
 }
 
 /// The user's own move, which the checks of the field being left can refuse.
