@@ -42,10 +42,14 @@ private:
     void Open() override;
     Level TakeEvent(const Event& event) override;
 
+    /// What the button does to the selected row.
+    enum class Mode { Approving, Unapproving };
+
     void ShowRule();
     void FollowSelection();
     bool MayActOnSelected() const;
-    bool SelectedStillBelongsTo(const std::string& login);
+    /// The selected approver and the rule, while the row still belongs to the same login.
+    std::optional<Turn> SelectedTurn();
     void Approve();
     void Unapprove();
 
@@ -56,7 +60,7 @@ private:
     QBRSQL1 approvers_;
     ApprovalRule rule_;
     Approver selected_;
-    std::string selectedLogin_;
+    Mode mode_ = Mode::Approving;
     std::string seenLines_;
 };
 

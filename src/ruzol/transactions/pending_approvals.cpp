@@ -58,10 +58,8 @@ std::string PendingDigest() {
     return FiguresDigestQuery(WaitingForLogin());
 }
 
-/// The key of the rule that the database chose the transaction's approvers by. Nothing when the database fails.
-std::optional<int> ApprovalKey() {
-    const auto rule = ReadApprovalRule(OnError::Box("GetPK_Approval="));
-    return rule ? std::optional(rule->key) : std::nullopt;
+OnError RuleError() {
+    return OnError::Box("GetPK_Approval=");
 }
 
 bool PassesTestsOfKind() {
@@ -71,10 +69,8 @@ bool PassesTestsOfKind() {
         return HasAssetToApprove() &&
                (FAI.Added != 1 || Refuse("Cannot approve because this item has been added by previous transaction"));
     if (Is(Disposal))
-        return HasUndisposedAssetToApprove(
-                   "Cannot approve because this item has been disposed by previous transaction") &&
-               AssetHoldsQuantity(OnError::Stop());
-    return HasUndisposedAssetToApprove("Cannot approve transaction because this item has been disposed");
+        return HasUndisposedAssetToApprove(DisposedByEarlierTransaction) && AssetHoldsQuantity(OnError::Stop());
+    return HasUndisposedAssetToApprove(AdjustedAssetIsDisposed);
 }
 
 void ConvertAmount(Variable& result, const std::string& currency) {
@@ -147,7 +143,8 @@ private:
         ShowRelatedRows();
         if (FAT.TrNo != keyedTrNo_) {
             keyedTrNo_ = FAT.TrNo;
-            selectedApprovalKey_ = pending_.HasRow() ? ApprovalKey().value_or(0) : 0;
+            const auto rule = pending_.HasRow() ? ReadApprovalRule(RuleError()) : std::nullopt;
+            selectedApprovalKey_ = rule ? rule->key : 0;
         }
     }
 
@@ -182,17 +179,18 @@ private:
 
     void Approve() {
         const TransactionKind* kind = KindOfRow();
-        if (kind != nullptr && HoldsApproveRight(*kind) && HasFinalNumber() && PassesTestsOfKind() && RuleIsUnchanged())
-            if (const auto approver = FetchOwnApprover())
-                WriteApprovalAsSeen(*approver, seen_);
+        if (kind != nullptr)
+            ApproveAsSeen(*kind, seen_,
+                          {.kindTests = PassesTestsOfKind, .turn = [this] { return TurnUnderShownRule(); }});
     }
 
-    /// A change is told once: the next press approves under the new rule.
-    bool RuleIsUnchanged() {
-        const auto freshApprovalKey = ApprovalKey();
-        if (!freshApprovalKey)
-            return false;
-        return std::exchange(selectedApprovalKey_, *freshApprovalKey) == *freshApprovalKey || RefuseChangedApprovers();
+    /// A change of the rule is told once: the next press approves under the new rule.
+    std::optional<Turn> TurnUnderShownRule() {
+        const auto turn = OwnTurn(RuleError());
+        if (!turn)
+            return std::nullopt;
+        const int shownKey = std::exchange(selectedApprovalKey_, turn->rule.key);
+        return shownKey == turn->rule.key || RefuseChangedApprovers() ? turn : std::nullopt;
     }
 
     void ApproveAll() {
