@@ -201,10 +201,13 @@ private:
             sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
                         GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date, pattern,
                         SortColumn(), ApprovableKinds());
+        const auto logged = LastLogEntry();
+        bool ran = false;
         try {
-            if (!RunIfStillSeen(
-                    sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_.Digest()),
-                    approveAll))
+            ran = RunIfStillSeen(
+                sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_.Digest()),
+                approveAll);
+            if (!ran)
                 Refuse("Some of these transactions have been changed since they were shown, and are shown again as "
                        "they are now.|Please look at them again before you approve them all.",
                        "Warning", IconWarning);
@@ -212,6 +215,30 @@ private:
             Stop(sql::explain(error));
         }
         Reset();
+        if (ran && logged)
+            TellWhatWasLeft(*logged);
+    }
+
+    /// Approve All logs each transaction that it leaves, with the reason, after this entry of the log.
+    static std::optional<int> LastLogEntry() {
+        Var<int> last;
+        if (!SqlPassThrough(last, "select isnull(max(Sys), 0) from DBA.KVExceptionLog", OnError::FileError()))
+            return std::nullopt;
+        return last.get();
+    }
+
+    static void TellWhatWasLeft(int lastLogEntry) {
+        Var<int> left;
+        SqlPassThrough(left,
+                       sql::format("select count(*) from DBA.KVExceptionLog where Sys > {} and Submenu = 'Approve All'"
+                                   " and LoginID = {}",
+                                   lastLogEntry, GLO.CURRENTLOGIN),
+                       OnError::FileError());
+        if (left > 0)
+            Message(fmt::format("{} not approved.|The Exception Log (Period > Exception Log) says why.",
+                                left == 1 ? std::string("1 transaction was")
+                                          : fmt::format("{} transactions were", left.get())),
+                    "Approve All", IconWarning);
     }
 
     /// Counting from 1.
