@@ -187,12 +187,13 @@ bool MayUnapproveInTurn(const Turn& turn, const OnError& onError) {
 std::string StoredLinesDigest() {
     if (FAT.TransCode != Transfer.code)
         return {};
+    Var<std::string> digest;
     SqlPassThrough(
-        DUM.ResultText,
+        digest,
         std::string("select ") + LinesDigest +
             sql::format(" from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {}", FAT.SiteID, FAT.Sys),
         OnError::FileError());
-    return DUM.ResultText;
+    return digest;
 }
 
 SeenFigures SeenInBuffer(const std::string& linesDigest) {

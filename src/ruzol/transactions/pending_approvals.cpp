@@ -96,8 +96,9 @@ private:
     void Reset(bool) override { Take(); }
 
     void Take() {
-        SqlPassThrough(DUM.ResultText, PendingDigest(), OnError::FileError());
-        digest_ = DUM.ResultText;
+        Var<std::string> digest;
+        SqlPassThrough(digest, PendingDigest(), OnError::FileError());
+        digest_ = digest;
     }
 
     std::string digest_;
