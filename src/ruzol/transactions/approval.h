@@ -83,10 +83,15 @@ struct ApprovalSteps {
     OnError turnError = OnError::Box();
 };
 
-/// The one way to approve the transaction in FAT, for the form, its immediate approval, the lists and the pending
-/// approvals: the kind's Approve right, a final number, the kind's tests, the approver, their turn as the database
-/// counts it (every earlier turn over), the kind's tests in turn, and the write of what was seen. True once the
-/// database has been asked to write, whatever it answered, so that a form may show what it holds now.
+/// The one way to approve the transaction in FAT: the kind's Approve right, a final number, the kind's tests, the
+/// approver, their turn as the database counts it (every earlier turn over), the kind's tests in turn, and the write of
+/// what was seen. The ways differ only in their steps:
+/// - the form's Approval tab: the selected row, while it still belongs to its login, since a save may have chosen the
+///   approvers anew; the kind stores what was typed first;
+/// - the form's immediate approval, on saving a new transaction: the login's own row, if it has one;
+/// - a kind's list: the login's own row of the selected transaction;
+/// - Pending Approvals: the login's own row, once the rule is still the one that was shown.
+/// True once the database has been asked to write, whatever it answered, so that a form may show what it holds now.
 bool ApproveAsSeen(const TransactionKind& kind, const SeenFigures& seen, const ApprovalSteps& steps);
 
 /// Refuses to take back an approval while a later turn stands approved, as the database does.
