@@ -8,7 +8,7 @@
 namespace kestrova::ruzol {
 namespace {
 
-/// The database's words for an approver whose turn it is not, by how the rule counts turns.
+/// What an approver whose turn it is not is told, by how the rule counts turns.
 struct TurnRefusal {
     const char* toApprove;
     const char* toUnapprove;
