@@ -80,6 +80,15 @@ TEST_F(FirstMonth, GoesFromANewAssetToAClosedPeriod) {
     EXPECT_THAT(column(Depreciation), ElementsAre("100.00", "0.00"));
     EXPECT_THAT(column(BookValue), ElementsAre("3,500.00", "3,500.00"));
     EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
+    type("\x1b");
+    settle();
+    type("\x1b");
+    settle();
+
+    menu("File", "Sign On...");
+    click("?OK");
+    EXPECT_THAT(program.findChild<QLabel*>("context")->text().toStdString(), HasSubstr("Period: 3  "))
+        << "the next month, though it starts after today";
 }
 
 } // namespace

@@ -28,7 +28,7 @@ struct ProposedPeriod : ProgramTest, testing::WithParamInterface<PeriodCase> {
           }) {}
 };
 
-TEST_P(ProposedPeriod, IsTheEarliestOpenOneUpToToday) {
+TEST_P(ProposedPeriod, IsTheEarliestOpenOne) {
     signOnAs("ANNA");
     EXPECT_THAT(context(program), HasSubstr(GetParam().shown));
 }
@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Periods, ProposedPeriod,
     testing::Values(PeriodCase{"", "Period: 1  "},
                     PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID = 1", "Period: 2  "},
-                    PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID <= 2", "Period: 2  (closed)"}));
+                    PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID <= 2", "Period: 3  "},
+                    PeriodCase{"update KVPeriod set FA_Status = 1", "Period: 2  (closed)"}));
 
 struct LaterSignOn : ProgramTest {
     LaterSignOn() : ProgramTest(Contents::Suite) {}
