@@ -43,11 +43,9 @@ void requireOwner(sql::Connection& connection) {
                                     " where nspname = 'dba'), has_database_privilege(current_database(), 'CREATE'))")
                            .first() == "t";
     if (!owner)
-        throw std::runtime_error(
-            "This database is installed and upgraded by its owner, and this login is not the owner's.|Start the "
-            "program "
-            "once with the owner's login, such as --database postgresql://kestrova@server/assets, and then again "
-            "with this one.");
+        throw std::runtime_error("This database is installed and upgraded by its owner, and this login is not the "
+                                 "owner's.|Start the program once with the owner's login, and then again with this "
+                                 "one.");
 }
 
 void migrate(sql::Connection& connection) {

@@ -91,5 +91,33 @@ TEST_F(SampleOverACompany, IsRefusedInAWindowThatSaysWhatToDo) {
     EXPECT_EQ(database.value("select string_agg(EntityID, ' ') from KVEntity"), "OWN");
 }
 
+/// A desk that starts a new version of the program before the owner has.
+struct DeskBeforeTheOwner : ProgramTest {
+    DeskBeforeTheOwner()
+        : ProgramTest(Contents::Suite, [this] {
+              database.execute("create role " + desk() +
+                               " login in role kestrova_desk;"
+                               "insert into KVConfig (Name, Value) values ('RoutinesChecksum', 'older')"
+                               " on conflict (Name) do update set Value = excluded.Value");
+              host::installAndTell(database.target() + " user=" + desk(), host::Company::AsItIs);
+          }) {}
+
+    ~DeskBeforeTheOwner() override {
+        try {
+            database.execute("drop role " + desk());
+        } catch (const sql::Error&) {
+            // It goes with the server.
+        }
+    }
+
+    std::string desk() { return "desk_" + database.value("select current_database()"); }
+};
+
+TEST_F(DeskBeforeTheOwner, IsToldToLetTheOwnerUpgradeFirst) {
+    EXPECT_THAT(dismiss(), HasSubstr("This database is installed and upgraded by its owner"));
+    EXPECT_TRUE(program.failedToStart());
+    EXPECT_EQ(database.value("select Value from KVConfig where Name = 'RoutinesChecksum'"), "older");
+}
+
 } // namespace
 } // namespace kestrova::test
