@@ -18,8 +18,8 @@ constexpr const char* Usage = R"(Usage: kestrova [--database URI] [--sample | --
 
   --database URI  Use a shared PostgreSQL server, such as postgresql://anna@server/assets.
                   Without it, the program keeps a private database in your data folder.
-  --sample        Put the sample company into a database that has no company yet.
-                  A private database gets it unasked, a shared one never.
+  --sample        Put the sample company into a database that has no company yet,
+                  or say why not. A private database gets it unasked, a shared one never.
   --empty         Leave a new private database without the sample company.
   --help          Show this text.
 )";
