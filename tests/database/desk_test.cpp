@@ -71,6 +71,10 @@ TEST_F(Desk, SignsOnThroughTheOwnersRoutineWhichKeepsTheWait) {
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', 'not the hash')"), "f|0");
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', " + blank + ")"), "f|1") << "the right one waits too";
     EXPECT_EQ(read("select failures from sec.sign_on_failures where login = 'ANNA'"), "1");
+    run("update sec.sign_on_failures set next_try = now()");
+    EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', 'not the hash')"), "f|0");
+    EXPECT_EQ(read("select failures, ceil(extract(epoch from next_try - now())) from sec.sign_on_failures"), "2|2")
+        << "twice as long after the second";
     EXPECT_EQ(askAsDesk("select sec.password_setting('ANNA') = regexp_replace(" + blank + ", '\\$[^$]*$', '')"), "t");
 
     for (const Text nextTry : {"infinity", "2100-01-01"}) {
