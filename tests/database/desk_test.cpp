@@ -68,12 +68,16 @@ TEST_F(Desk, ReadsNoPasswordHashWritesNoWaitAndLiftsNoGuard) {
 TEST_F(Desk, SignsOnThroughTheOwnersRoutineWhichKeepsTheWait) {
     const Text blank = "sec.stand_in_hash()";
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('anna', " + blank + ")"), "t|0");
+    run("update sec.users set usergroup = -1 where login = 'BEN'");
+    EXPECT_EQ(askAsDesk("select * from sec.sign_on('BEN', " + blank + ")"), "f|0") << "a group never signs on";
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', 'not the hash')"), "f|0");
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', " + blank + ")"), "f|1") << "the right one waits too";
     EXPECT_EQ(read("select failures from sec.sign_on_failures where login = 'ANNA'"), "1");
     run("update sec.sign_on_failures set next_try = now()");
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', 'not the hash')"), "f|0");
-    EXPECT_EQ(read("select failures, ceil(extract(epoch from next_try - now())) from sec.sign_on_failures"), "2|2")
+    EXPECT_EQ(read("select failures, ceil(extract(epoch from next_try - now())) from sec.sign_on_failures "
+                   "where login = 'ANNA'"),
+              "2|2")
         << "twice as long after the second";
     EXPECT_EQ(askAsDesk("select sec.password_setting('ANNA') = regexp_replace(" + blank + ", '\\$[^$]*$', '')"), "t");
 

@@ -38,7 +38,7 @@ struct OwnerWithoutCreateRole : OwnServer, ProgramTest {
 
 TEST_F(OwnerWithoutCreateRole, IsToldTheLinesForAnAdministratorAndGrantsOnceTheyHaveRun) {
     const std::string message = dismiss();
-    EXPECT_THAT(message, HasSubstr("The owner of this database may not create roles"));
+    EXPECT_THAT(message, testing::StartsWith("The owner of this database may not create roles"));
     EXPECT_THAT(message, HasSubstr("\nCREATE ROLE kestrova_desk NOLOGIN;\nCREATE ROLE kestrova_repair NOLOGIN;\n"));
     signOnAs("ANNA");
     EXPECT_THAT(context(program), HasSubstr("Login: ANNA")) << "the owner works on";
