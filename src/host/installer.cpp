@@ -109,20 +109,21 @@ std::vector<std::string> missingRoles(sql::Connection& connection) {
 /// coming counts as a change, since it is granted its rights only once it is there.
 void loadRoutines(sql::Connection& connection) {
     const std::string routines = textOf(filesOf("routines"));
-    const std::string roles =
-        connection.execute("select to_regrole('kestrova_desk')").isNull(0, 0) ? "without the desks' role" : "";
-    const std::string checksum =
-        QCryptographicHash::hash(routines + textOf(filesOf("schema")) + roles, QCryptographicHash::Sha256)
+    const auto checksum = [&] {
+        const bool desks = !connection.execute("select to_regrole('kestrova_desk')").isNull(0, 0);
+        return QCryptographicHash::hash(routines + textOf(filesOf("schema")) + (desks ? "" : "without the desks' role"),
+                                        QCryptographicHash::Sha256)
             .toHex()
             .toStdString();
-    if (connection.execute("select Value from dba.KVConfig where Name = 'RoutinesChecksum'").first() == checksum)
+    };
+    if (connection.execute("select Value from dba.KVConfig where Name = 'RoutinesChecksum'").first() == checksum())
         return;
     requireOwner(connection);
     connection.executeScript(routines);
     dropLeftovers(connection);
     connection.execute("insert into dba.KVConfig (Name, Value) values ('RoutinesChecksum', $1)"
                        " on conflict (Name) do update set Value = excluded.Value",
-                       {checksum});
+                       {checksum()});
 }
 
 /// The suite's own tables, which the sample's first file fills; it keeps the users that are there.
