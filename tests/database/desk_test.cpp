@@ -68,6 +68,10 @@ TEST_F(Desk, ReadsNoPasswordHashWritesNoWaitAndLiftsNoGuard) {
 TEST_F(Desk, SignsOnThroughTheOwnersRoutineWhichKeepsTheWait) {
     const Text blank = "sec.stand_in_hash()";
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('anna', " + blank + ")"), "t|0");
+    run("insert into sec.users (login, firstname, surname, siteid1, siteid2, entity1, entity2, passwordhash, allrights)"
+        " select 'Anna', firstname, surname, siteid1, siteid2, entity1, entity2, 'another', 1 from sec.users"
+        " where login = 'ANNA'");
+    EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', " + blank + ")"), "t|0") << "the login as it is spelt first";
     run("update sec.users set usergroup = -1 where login = 'BEN'");
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('BEN', " + blank + ")"), "f|0") << "a group never signs on";
     EXPECT_EQ(askAsDesk("select * from sec.sign_on('ANNA', 'not the hash')"), "f|0");
