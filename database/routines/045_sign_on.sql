@@ -3,9 +3,16 @@
 --
 -- PostgreSQL cannot compute Argon2id, so the password is checked in two steps. sec.password_setting hands out the
 -- algorithm, parameters and salt of the login's stored hash, which tell nothing about the password; the client
--- derives the hash of what was typed with them, and sec.sign_on compares it with the stored one, refusing while the
--- login waits. So the stored hash never leaves the database and cannot be guessed at offline, every guess waits its
--- turn, and the password that was typed reaches no server log.
+-- derives the hash of what was typed with them, and sec.sign_on compares its sha256 with the stored one. What is
+-- stored is that digest, so a copy of it signs on nowhere; it never leaves the database and cannot be guessed at
+-- offline, and the password that was typed reaches no server log.
+--
+-- Every try waits its turn, whatever the client does. sec.charge_sign_on refuses while the login waits, and else
+-- counts the try as a failure before anything is compared, and hands the connection a ticket; the client commits
+-- that. sec.sign_on then compares once for a ticket that an earlier transaction of this connection committed, and
+-- forgets the failures only when the password is right. A ticket is a sequence's number, which no rollback takes
+-- back, so rolling back the compare, or a savepoint around it, neither lifts the wait nor buys a second compare.
+-- Both take a lock of the login, so that tries sent at once are counted one after another.
 --
 -- Failed sign-ons make the next try of their login wait twice as long, up to five minutes, on every desk, and are
 -- logged for everyone to read. A login that no user has is logged without its text and counted in no table, so that
@@ -18,6 +25,44 @@ LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
   SELECT '$argon2id$v=19$m=65536,t=2,p=1$cww+hLugH2lAPOW/Th4rEA$L+rKDeq3CExqSIxCFwGAE6TyLdM5BA5C7T5JNDKaHLg'
 $$;
 COMMENT ON FUNCTION sec.stand_in_hash IS 'The hash of an empty password, for a login without one.';
+
+-- Within what the program writes, so that no stored setting makes another desk's sign-on hash for ever.
+CREATE OR REPLACE FUNCTION sec.valid_setting(p_setting text) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT coalesce((SELECT parts[1]::integer BETWEEN 8192 AND 1048576 AND parts[2]::integer BETWEEN 1 AND 10
+                   FROM regexp_match(p_setting, '^\$argon2id\$v=19\$m=([0-9]{1,9}),t=([0-9]{1,9}),p=1\$[A-Za-z0-9+/]{16,}$')
+                        AS parts), false)
+$$;
+
+-- All of a hash but its last part.
+CREATE OR REPLACE FUNCTION sec.setting_of(p_hash text) RETURNS text
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT regexp_replace(p_hash, '\$[^$]*$', '')
+$$;
+
+-- Only the form that the client derives.
+CREATE OR REPLACE FUNCTION sec.valid_hash(p_hash text) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT coalesce(p_hash ~ '\$[A-Za-z0-9+/]{32,}$' AND sec.valid_setting(sec.setting_of(p_hash)), false)
+$$;
+
+-- What is stored of a hash: its setting, and the sha256 of the whole of it.
+CREATE OR REPLACE FUNCTION sec.digest_of(p_hash text) RETURNS text
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT sec.setting_of(p_hash) || '$' || encode(sha256(convert_to(p_hash, 'UTF8')), 'hex')
+$$;
+
+CREATE OR REPLACE FUNCTION sec.valid_digest(p_stored text) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT coalesce(p_stored ~ '\$[0-9a-f]{64}$' AND sec.valid_setting(sec.setting_of(p_stored)), false)
+$$;
+
+-- A stored value that is not a valid digest is no password, and only the blank one signs on.
+CREATE OR REPLACE FUNCTION sec.password_of(p_user sec.users) RETURNS text
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT CASE WHEN sec.valid_digest(p_user.passwordhash) THEN p_user.passwordhash
+              ELSE sec.digest_of(sec.stand_in_hash()) END
+$$;
 
 CREATE OR REPLACE FUNCTION sec.longest_wait() RETURNS interval
 LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
@@ -50,54 +95,98 @@ COMMENT ON FUNCTION sec.sign_on_wait IS 'The seconds before a password of the lo
 -- Everything of the login's hash but the hash itself.
 CREATE OR REPLACE FUNCTION sec.password_setting(p_login text) RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
-  SELECT regexp_replace(coalesce((sec.user_of(p_login)).passwordhash, sec.stand_in_hash()), '\$[^$]*$', '')
+  SELECT sec.setting_of(sec.password_of(sec.user_of(p_login)))
 $$;
 COMMENT ON FUNCTION sec.password_setting IS 'The algorithm, parameters and salt with which to hash a typed password.';
 
-CREATE OR REPLACE FUNCTION sec.sign_on(p_login text, p_hash text, OUT signed_on boolean, OUT wait integer)
+-- The login's row of failures, locked until the end of the transaction, so that its tries are counted one after
+-- another, and each compared after its count. A lock of the row, which no desk may take, rather than an advisory lock, which any desk could
+-- take and hold to hang another's sign-on.
+CREATE OR REPLACE FUNCTION sec.lock_sign_on(p_login text) RETURNS sec.sign_on_failures
+LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, dba, pg_temp AS $$
+DECLARE
+  v_row sec.sign_on_failures;
+BEGIN
+  INSERT INTO sec.sign_on_failures (login, failures, next_try) VALUES (p_login, 0, '-infinity')
+  ON CONFLICT (login) DO NOTHING;
+  SELECT * INTO v_row FROM sec.sign_on_failures WHERE login = p_login FOR UPDATE;
+  RETURN v_row;
+END
+$$;
+
+-- Refuses while the login waits, with the seconds; else counts the try as a failure and gives this connection the
+-- ticket of its one compare. Both are kept only when the caller commits before it compares.
+CREATE OR REPLACE FUNCTION sec.charge_sign_on(p_login text) RETURNS integer
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
+DECLARE
+  v_login text := upper((sec.user_of(p_login)).login);
+  v_failures integer;
+  v_wait integer;
+BEGIN
+  IF v_login IS NULL THEN
+    RETURN 0;
+  END IF;
+  v_failures := least((sec.lock_sign_on(v_login)).failures, 30) + 1;
+  v_wait := sec.sign_on_wait(v_login);
+  IF v_wait > 0 THEN
+    RETURN v_wait;
+  END IF;
+  UPDATE sec.sign_on_failures
+  SET failures = v_failures, next_try = clock_timestamp() + sec.wait_after(v_failures), charged_in = txid_current(),
+      ticket = nextval('sec.sign_on_tickets')
+  WHERE login = v_login;
+  RETURN 0;
+END
+$$;
+COMMENT ON FUNCTION sec.charge_sign_on IS
+  'Counts a sign-on try as a failure, unless the login waits (the seconds then); to be committed before sec.sign_on.';
+
+-- The login that was checked, exactly as the user has it; null when the password is wrong, or the try was not counted
+-- by an earlier transaction of this connection, or was compared already. The ticket is spent either way.
+DROP FUNCTION IF EXISTS sec.sign_on(text, text);
+CREATE OR REPLACE FUNCTION sec.sign_on(p_login text, p_hash text) RETURNS text
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   v_user sec.users := sec.user_of(p_login);
+  v_charge sec.sign_on_failures;
+  v_ticket bigint;
 BEGIN
-  wait := sec.sign_on_wait(p_login);
-  signed_on := false;
-  IF wait > 0 THEN
-    RETURN;
-  END IF;
   -- What was typed as an unknown login may be a password typed in the wrong field: it is neither kept nor shown.
   IF v_user.login IS NULL THEN
     INSERT INTO dba.KVExceptionLog (App, Menu, Submenu, LoginID, EventStr)
     VALUES ('FA', 'Sign On', 'Wrong Password', '', 'Sign-on with a login that no user has');
-    RETURN;
+    RETURN NULL;
   END IF;
-  signed_on := v_user.usergroup <> -1 AND p_hash = coalesce(v_user.passwordhash, sec.stand_in_hash());
-  IF signed_on THEN
+  SELECT * INTO v_charge FROM sec.sign_on_failures WHERE login = upper(v_user.login) FOR UPDATE;
+  BEGIN
+    v_ticket := currval('sec.sign_on_tickets');
+  EXCEPTION WHEN object_not_in_prerequisite_state THEN
+    RETURN NULL;
+  END;
+  PERFORM nextval('sec.sign_on_tickets');
+  IF v_charge.ticket IS DISTINCT FROM v_ticket OR v_charge.charged_in = txid_current() THEN
+    RETURN NULL;
+  END IF;
+  IF v_user.usergroup <> -1 AND sec.valid_hash(p_hash) AND sec.digest_of(p_hash) = sec.password_of(v_user) THEN
     DELETE FROM sec.sign_on_failures WHERE login = upper(v_user.login);
-    RETURN;
+    RETURN v_user.login;
   END IF;
-  INSERT INTO sec.sign_on_failures AS f (login, failures, next_try)
-  VALUES (upper(v_user.login), 1, clock_timestamp() + sec.wait_after(1))
-  ON CONFLICT (login) DO UPDATE
-  SET failures = least(f.failures, 30) + 1, next_try = clock_timestamp() + sec.wait_after(least(f.failures, 30) + 1);
   INSERT INTO dba.KVExceptionLog (App, Menu, Submenu, LoginID, EventStr)
   VALUES ('FA', 'Sign On', 'Wrong Password', '', left(format('Wrong password for the login %s', v_user.login), 255));
+  RETURN NULL;
 END
 $$;
-COMMENT ON FUNCTION sec.sign_on IS 'Checks the hash of a typed password, unless the login waits, and records the try.';
-
--- Only the form that the client derives, so that sec.password_setting can hand out its salt.
-CREATE OR REPLACE FUNCTION sec.valid_hash(p_hash text) RETURNS boolean
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
-  SELECT p_hash ~ '^\$argon2id\$v=19\$m=[0-9]{1,9},t=[0-9]{1,9},p=1\$[A-Za-z0-9+/]{16,}\$[A-Za-z0-9+/]{32,}$'
-$$;
+COMMENT ON FUNCTION sec.sign_on IS
+  'Compares the hash of a typed password once for a committed sec.charge_sign_on; the login checked, or null.';
 
 CREATE OR REPLACE FUNCTION sec.set_password(p_login text, p_hash text, p_first boolean) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
-  IF NOT coalesce(sec.valid_hash(p_hash), false) THEN
+  IF NOT sec.valid_hash(p_hash) THEN
     RAISE EXCEPTION 'A password is stored only as an Argon2id hash.' USING ERRCODE = 'check_violation';
   END IF;
-  UPDATE sec.users SET passwordhash = p_hash WHERE login = p_login AND (NOT p_first OR passwordhash IS NULL);
+  UPDATE sec.users SET passwordhash = sec.digest_of(p_hash)
+  WHERE login = p_login AND (NOT p_first OR NOT sec.valid_digest(passwordhash));
   RETURN FOUND;
 END
 $$;
@@ -106,6 +195,6 @@ COMMENT ON FUNCTION sec.set_password IS
 
 CREATE OR REPLACE FUNCTION sec.has_password(p_login text) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
-  SELECT EXISTS (SELECT FROM sec.users WHERE login = p_login AND passwordhash IS NOT NULL)
+  SELECT EXISTS (SELECT FROM sec.users WHERE login = p_login AND sec.valid_digest(passwordhash))
 $$;
 COMMENT ON FUNCTION sec.has_password IS 'Whether the user has set a password.';

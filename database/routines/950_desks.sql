@@ -26,6 +26,8 @@ BEGIN
   GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA dba TO kestrova_desk;
   -- Written by the installer alone, as the owner.
   REVOKE INSERT, UPDATE, DELETE ON dba.schema_version, dba.KVConfig FROM kestrova_desk;
+  -- The exception log is only ever added to.
+  REVOKE UPDATE, DELETE ON dba.KVExceptionLog FROM kestrova_desk;
   GRANT USAGE ON ALL SEQUENCES IN SCHEMA dba TO kestrova_desk;
   GRANT SELECT (login, firstname, surname, level, usergroup, siteid1, siteid2, entity1, entity2, allrights),
         INSERT (login, firstname, surname, level, usergroup, siteid1, siteid2, entity1, entity2, allrights),

@@ -63,6 +63,11 @@ void startSodium() {
 }
 
 /// The parts of an Argon2id hash as libsodium writes it: $argon2id$v=19$m=<KiB>,t=<passes>,p=1$<salt>$<hash>.
+/// Within what the program writes, as the database holds, so that no stored setting hashes for ever.
+constexpr std::size_t LeastMemoryKiB = 8192;
+constexpr std::size_t MostMemoryKiB = 1048576;
+constexpr unsigned long long MostPasses = 10;
+
 struct HashSetting {
     std::string text{};
     unsigned long long passes = 0;
@@ -82,11 +87,14 @@ std::optional<HashSetting> parse(const std::string& setting) {
                           &length, nullptr, sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0 ||
         length != parsed.salt.size())
         return std::nullopt;
+    if (parsed.memoryKiB < LeastMemoryKiB || parsed.memoryKiB > MostMemoryKiB || parsed.passes < 1 ||
+        parsed.passes > MostPasses)
+        return std::nullopt;
     return parsed;
 }
 
-/// The stored form of the typed password under the login's own setting, which the database compares with the stored
-/// hash: the hash itself never leaves the database.
+/// The hash of the typed password under the login's own setting, whose digest the database compares with the stored
+/// one: what is stored never leaves the database.
 std::string typedHash(const std::string& login, const std::string& password) {
     const std::string setting = execute("select {0}.password_setting($1)", {login}).first();
     const auto parsed = parse(setting);
@@ -169,26 +177,24 @@ std::vector<User> allUsers() {
 }
 
 std::optional<User> findUser(const std::string& login) {
-    const auto users = usersWhere("login = $1 or upper(login) = upper($1) order by login <> $1", {login});
+    const auto users = usersWhere("login = $1 or upper(login) = upper($1) order by login <> $1, login", {login});
     return users.empty() ? std::nullopt : std::optional(users.front());
 }
 
+/// The try is counted first, and committed, so that no rollback of the compare lifts its wait.
 SignOnAnswer authenticate(const std::string& login, const std::string& password) {
     if (const int wait = unknownLogins().secondsBeforeNextTry(login); wait > 0)
         return {.secondsToWait = wait};
-    const sql::Result answer =
-        execute("select signed_on, wait from {0}.sign_on($1, $2)", {login, typedHash(login, password)});
-    const auto user = findUser(login);
-    if (!user)
+    if (const int wait = std::stoi(execute("select {0}.charge_sign_on($1)", {login}).first()); wait > 0)
+        return {.secondsToWait = wait};
+    const sql::Result checked = execute("select {0}.sign_on($1, $2)", {login, typedHash(login, password)});
+    if (!checked.isNull(0, 0)) {
+        const auto users = usersWhere("login = $1", {checked.first()});
+        return {.user = users.empty() ? std::nullopt : std::optional(users.front())};
+    }
+    if (!findUser(login))
         unknownLogins().fail(login);
-    if (answer.text(0, 0) == "t" && user)
-        return {.user = user};
-    return {.secondsToWait = std::stoi(answer.text(0, 1))};
-}
-
-int secondsBeforeNextTry(const std::string& login) {
-    return std::max(std::stoi(execute("select {0}.sign_on_wait($1)", {login}).first()),
-                    unknownLogins().secondsBeforeNextTry(login));
+    return {};
 }
 
 bool hasPassword(const std::string& login) {

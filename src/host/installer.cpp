@@ -36,7 +36,8 @@ int installedVersion(sql::Connection& connection) {
     return std::stoi(connection.execute("select coalesce(max(version), 0) from dba.schema_version").first());
 }
 
-/// A desk's login may start a program that the owner has installed, but not install or upgrade it.
+/// A desk's login may start a program that the owner has installed, but not install or upgrade it, nor put in the
+/// sample.
 void requireOwner(sql::Connection& connection) {
     const bool owner = connection
                            .execute("select coalesce((select pg_has_role(nspowner, 'USAGE') from pg_namespace"
@@ -148,6 +149,7 @@ std::string putInSample(sql::Connection& connection, Company company) {
                                           : "";
     if (company == Company::SampleIfNone && hasUsers(connection))
         return {};
+    requireOwner(connection);
     connection.executeScript(textOf(filesOf("sample")));
     return {};
 }

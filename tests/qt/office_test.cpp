@@ -91,6 +91,30 @@ TEST_F(SampleOverACompany, IsRefusedInAWindowThatSaysWhatToDo) {
     EXPECT_EQ(database.value("select string_agg(EntityID, ' ') from KVEntity"), "OWN");
 }
 
+/// A desk that asks for the sample company on a database that the owner has installed without one.
+struct SampleAskedForByADesk : ProgramTest {
+    SampleAskedForByADesk()
+        : ProgramTest(Contents::Empty, [this] {
+              database.execute("create role " + desk() + " login in role kestrova_desk");
+              host::installAndTell(database.target() + " user=" + desk(), host::Company::Sample);
+          }) {}
+
+    ~SampleAskedForByADesk() override {
+        try {
+            database.execute("drop role " + desk());
+        } catch (const sql::Error&) {
+            // It goes with the server.
+        }
+    }
+
+    std::string desk() { return "desk_" + database.value("select current_database()"); }
+};
+
+TEST_F(SampleAskedForByADesk, IsToldToStartOnceAsTheOwner) {
+    EXPECT_THAT(dismiss(), HasSubstr("Start the program once with the owner's login"));
+    EXPECT_EQ(database.value("select count(*) from KVEntity"), "0");
+}
+
 /// A desk that starts a new version of the program before the owner has.
 struct DeskBeforeTheOwner : ProgramTest {
     DeskBeforeTheOwner()

@@ -1,4 +1,5 @@
 // The sign-on: the period it proposes, wrong passwords, and the first password on a shared server.
+#include "host/installer.h"
 #include "host/sign_on.h"
 #include "qt/program_test.h"
 
@@ -111,7 +112,7 @@ TEST_F(WrongPasswords, MakeTheNextTryOfTheLoginWaitLongerAndAreLogged) {
     EXPECT_EQ(dismiss(), "The login or the password is wrong.");
     type("\n");
     EXPECT_EQ(dismiss(), "After a wrong password, this login waits. Try again in 1 second.");
-    EXPECT_GT(access::secondsBeforeNextTry("Anna"), 0) << "another desk is not slowed";
+    EXPECT_EQ(database.value("select sec.sign_on_wait('Anna') > 0"), "t") << "on every desk";
     enter("?LOGIN", "BEN");
     type("\n");
     EXPECT_THAT(context(program), HasSubstr("Login: BEN")) << "only ANNA waits";
@@ -155,14 +156,38 @@ TEST_F(WrongPasswords, ShowNoRawErrorWhateverTheWaitSays) {
     }
 }
 
-/// The hashes of "kestrel" that an earlier version stored: one with the program's settings, one with others.
-struct EarlierPasswords : ProgramTest, testing::WithParamInterface<const char*> {
-    EarlierPasswords() : ProgramTest(Contents::Suite) {
-        database.execute(fmt::format("update sec.users set passwordhash = '{}' where login = 'ANNA'", GetParam()));
+/// Two users whose logins differ only in case: the one that the database checks is the one signed on as.
+struct LoginsAlikeButForCase : ProgramTest {
+    LoginsAlikeButForCase() : ProgramTest(Contents::Suite) {
+        database.execute("insert into sec.users (login, firstname, surname, siteid1, siteid2, entity1, entity2, "
+                         "allrights) select 'Anna', 'Other', surname, siteid1, siteid2, entity1, entity2, 1 "
+                         "from sec.users where login = 'ANNA'");
     }
 };
 
+TEST_F(LoginsAlikeButForCase, SignOnAsTheUserWhosePasswordWasChecked) {
+    const std::string checked = database.value("select (sec.user_of('anna')).login");
+    access::setPassword(checked == "ANNA" ? "Anna" : "ANNA", "kestrel");
+    signOnAs("anna");
+    EXPECT_THAT(context(program), HasSubstr("Login: " + checked));
+}
+
+/// The hashes of "kestrel" that an earlier version stored, one with the program's settings and one with others, and
+/// upgraded since.
+struct EarlierPasswords : ProgramTest, testing::WithParamInterface<const char*> {
+    EarlierPasswords()
+        : ProgramTest(Contents::Suite, [this] {
+              openTestDatabase();
+              database.execute(fmt::format("update sec.users set passwordhash = '{}' where login = 'ANNA';"
+                                           "delete from dba.schema_version where version = 19",
+                                           GetParam()));
+              host::install(database.target(), host::Company::AsItIs);
+          }) {}
+};
+
 TEST_P(EarlierPasswords, KeepWorking) {
+    EXPECT_THAT(database.value("select passwordhash from sec.users where login = 'ANNA'"),
+                testing::Not(testing::HasSubstr(GetParam())));
     signOnAs("ANNA", "kestrel?");
     EXPECT_EQ(dismiss(), "The login or the password is wrong.");
     letWaitsPass();
