@@ -96,6 +96,7 @@ struct SampleAskedForByADesk : ProgramTest {
     SampleAskedForByADesk()
         : ProgramTest(Contents::Empty, [this] {
               database.execute("create role " + desk() + " login in role kestrova_desk");
+              host::install(database.target(), host::Company::AsItIs);
               host::installAndTell(database.target() + " user=" + desk(), host::Company::Sample);
           }) {}
 

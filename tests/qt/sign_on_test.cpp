@@ -158,7 +158,7 @@ TEST_F(WrongPasswords, ShowNoRawErrorWhateverTheWaitSays) {
 
 // As from a database of another version: a setting beyond what the program writes is not hashed with.
 TEST_F(WrongPasswords, HashWithNoSettingBeyondWhatTheProgramWrites) {
-    for (const std::string setting : {"m=8,t=999999999", "m=999999999,t=2"}) {
+    for (const std::string setting : {"m=8,t=999999999", "m=8192,t=999999999", "m=999999999,t=2"}) {
         database.execute("create or replace function sec.password_setting(p_login text) returns text language sql as "
                          "$$ select '$argon2id$v=19$" +
                          setting + ",p=1$cww+hLugH2lAPOW/Th4rEA' $$");
