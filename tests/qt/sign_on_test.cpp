@@ -181,6 +181,8 @@ struct LoginsAlikeButForCase : ProgramTest {
 TEST_F(LoginsAlikeButForCase, SignOnAsTheUserWhosePasswordWasChecked) {
     const std::string checked = database.value("select (sec.user_of('anna')).login");
     access::setPassword(checked == "ANNA" ? "Anna" : "ANNA", "kestrel");
+    // Last in the table, where a client that looked the login up again by itself would find the other one first.
+    database.execute("update sec.users set firstname = firstname where login = '" + checked + "'");
     signOnAs("anna");
     EXPECT_THAT(context(program), HasSubstr("Login: " + checked));
 }
