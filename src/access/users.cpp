@@ -177,7 +177,7 @@ std::vector<User> allUsers() {
 }
 
 std::optional<User> findUser(const std::string& login) {
-    const auto users = usersWhere("login = $1 or upper(login) = upper($1) order by login <> $1, login", {login});
+    const auto users = usersWhere("login = $1 or upper(login) = upper($1) order by login <> $1", {login});
     return users.empty() ? std::nullopt : std::optional(users.front());
 }
 
