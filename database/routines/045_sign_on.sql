@@ -30,8 +30,9 @@ COMMENT ON FUNCTION sec.stand_in_hash IS 'The hash of an empty password, for a l
 CREATE OR REPLACE FUNCTION sec.valid_setting(p_setting text) RETURNS boolean
 LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
   SELECT coalesce((SELECT parts[1]::integer BETWEEN 8192 AND 1048576 AND parts[2]::integer BETWEEN 1 AND 10
-                   FROM regexp_match(p_setting, '^\$argon2id\$v=19\$m=([0-9]{1,9}),t=([0-9]{1,9}),p=1\$[A-Za-z0-9+/]{16,}$')
-                        AS parts), false)
+                   FROM regexp_match(p_setting, '^\$argon2id\$v=19\$m=([0-9]{1,9}),t=([0-9]{1,9}),p=1\$'
+                                                || '[A-Za-z0-9+/]{16,}$') AS parts),
+                  false)
 $$;
 
 -- All of a hash but its last part.
@@ -100,8 +101,8 @@ $$;
 COMMENT ON FUNCTION sec.password_setting IS 'The algorithm, parameters and salt with which to hash a typed password.';
 
 -- The login's row of failures, locked until the end of the transaction, so that its tries are counted one after
--- another, and each compared after its count. A lock of the row, which no desk may take, rather than an advisory lock, which any desk could
--- take and hold to hang another's sign-on.
+-- another, and each compared after its count. A lock of the row, which no desk may take, rather than an advisory
+-- lock, which any desk could take and hold to hang another's sign-on.
 CREATE OR REPLACE FUNCTION sec.lock_sign_on(p_login text) RETURNS sec.sign_on_failures
 LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
