@@ -30,7 +30,7 @@ $$;
 
 -- An insert or a delete adds what it wrote, once a statement.
 CREATE OR REPLACE FUNCTION dba.follow_period_depreciation() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   changes dba.FA_PeriodDepreciation[];
 BEGIN
@@ -76,7 +76,7 @@ END $$;
 -- Any other update of depreciation has all periods added up anew. Clients cannot write balances at all, so that is a
 -- repair under dba.own_writes.
 CREATE OR REPLACE FUNCTION dba.sum_period_depreciation() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   DELETE FROM dba.FA_PeriodDepreciation;
   INSERT INTO dba.FA_PeriodDepreciation
@@ -94,7 +94,7 @@ FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('The depreciation of a period follows its balances.');
 
 CREATE OR REPLACE FUNCTION dba.keep_period_with_balances() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF NEW.PeriodID IS DISTINCT FROM OLD.PeriodID
      AND EXISTS (SELECT FROM dba.FA_Balance WHERE PeriodID = OLD.PeriodID) THEN

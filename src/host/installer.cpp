@@ -102,6 +102,8 @@ void install(const std::string& target, Company company) {
     sql::Connection connection(target);
     sql::Transaction transaction(connection);
     connection.execute("select pg_advisory_xact_lock(hashtext('kestrova install'))");
+    // What the files name is bound now, in triggers' WHEN clauses and in views: never to a client's operator or type.
+    connection.execute("set local search_path = pg_catalog, dba, pg_temp");
     migrate(connection);
     loadRoutines(connection);
     if (company == Company::SampleIfNone && !hasCompany(connection))
