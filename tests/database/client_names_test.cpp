@@ -106,7 +106,8 @@ TEST_F(ClientNames, NoGuardOfTheBooksRunsAClientsFunctionOrOperator) {
 }
 
 // A table named as the catalog's list of triggers, empty, in front of it would hide a trigger that the client has hung
-// on a table of the books, which the database's own triggers then ran as the owner.
+// on a table of the books, which the database's own triggers then ran as the owner; so would a stamp of the install
+// that counted more triggers than there are.
 TEST_F(ClientNames, NoTableOfAClientsHidesItsTriggerOnTheBooks) {
     run("grant all on all tables in schema dba to " + desk_);
     const Text foreignTrigger =
@@ -114,15 +115,23 @@ TEST_F(ClientNames, NoTableOfAClientsHidesItsTriggerOnTheBooks) {
                     "return null; end $body$;"
                     "create trigger evil after update on FA_Item for each row execute function pg_temp.evil();",
                     GrantsItself);
-    const std::vector<std::pair<Text, Text>> hidings{
-        {"a temporary table", "create temporary table pg_trigger (oid oid);"},
-        {"a table of its own schema first",
-         "create table own.pg_trigger (oid oid); set search_path = own, pg_catalog, dba, public;"},
+    struct Hiding {
+        Text what;
+        Text statements;
+        Text refusal;
     };
-    for (const auto& [what, hiding] : hidings)
-        EXPECT_THAT(outcomeAs(foreignTrigger + hiding + approve("T3")),
-                    testing::HasSubstr("The table dba.fa_item carries the trigger evil"))
-            << what;
+    const Text carries = "The table dba.fa_item carries the trigger evil";
+    const std::vector<Hiding> hidings{
+        {"a temporary table", "create temporary table pg_trigger (oid oid);", carries},
+        {"a table of its own schema first",
+         "create table own.pg_trigger (oid oid); set search_path = own, pg_catalog, dba, public;", carries},
+        {"the install's stamp raised", "update install_stamp set triggers = triggers + 100, last_trigger = 4294967295;",
+         "The stamp of the install is written by the install."},
+        {"the install's stamp emptied", "truncate install_stamp;", carries},
+    };
+    for (const Hiding& hiding : hidings)
+        EXPECT_THAT(outcomeAs(foreignTrigger + hiding.statements + approve("T3")), testing::HasSubstr(hiding.refusal))
+            << hiding.what;
 }
 
 } // namespace
