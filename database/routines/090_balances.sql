@@ -54,10 +54,12 @@ FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
 -- An update is not captured so: keeping the old and the new rows of a million balances costs more than writing them.
 -- The routines that write depreciation add what they wrote themselves, between these two calls.
 -- Only the routines, which run as the owner, add their writes to the sums themselves; a repair that sets this too
--- still has all periods added up anew.
+-- still has all periods added up anew. Worked out in the client's search path, in a WHEN clause, so it names
+-- pg_catalog.
 CREATE OR REPLACE FUNCTION dba.in_depreciation_writes() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(current_setting('dba.depreciation_writes', true), '') = 'on' AND has_schema_privilege('dba', 'CREATE')
+  SELECT coalesce(pg_catalog.current_setting('dba.depreciation_writes', true), '') OPERATOR(pg_catalog.=) 'on'
+     AND pg_catalog.has_schema_privilege('dba', 'CREATE')
 $$;
 
 CREATE OR REPLACE PROCEDURE dba.begin_depreciation_writes()
