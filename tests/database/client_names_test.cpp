@@ -105,16 +105,19 @@ TEST_F(ClientNames, NoGuardOfTheBooksRunsAClientsFunctionOrOperator) {
             << shadow.what;
 }
 
+/// A trigger of the desk's on the assets, which the approval of an addition sets off as the owner.
+Text foreignTrigger() {
+    return fmt::format("create function pg_temp.evil() returns trigger language plpgsql as $body$ begin {} "
+                       "return null; end $body$;"
+                       "create trigger evil after update on FA_Item for each row execute function pg_temp.evil();",
+                       GrantsItself);
+}
+
 // A table named as the catalog's list of triggers, empty, in front of it would hide a trigger that the client has hung
 // on a table of the books, which the database's own triggers then ran as the owner; so would a stamp of the install
 // that counted more triggers than there are.
 TEST_F(ClientNames, NoTableOfAClientsHidesItsTriggerOnTheBooks) {
     run("grant all on all tables in schema dba to " + desk_);
-    const Text foreignTrigger =
-        fmt::format("create function pg_temp.evil() returns trigger language plpgsql as $body$ begin {} "
-                    "return null; end $body$;"
-                    "create trigger evil after update on FA_Item for each row execute function pg_temp.evil();",
-                    GrantsItself);
     struct Hiding {
         Text what;
         Text statements;
@@ -130,8 +133,17 @@ TEST_F(ClientNames, NoTableOfAClientsHidesItsTriggerOnTheBooks) {
         {"the install's stamp emptied", "truncate install_stamp;", carries},
     };
     for (const Hiding& hiding : hidings)
-        EXPECT_THAT(outcomeAs(foreignTrigger + hiding.statements + approve("T3")), testing::HasSubstr(hiding.refusal))
+        EXPECT_THAT(outcomeAs(foreignTrigger() + hiding.statements + approve("T3")), testing::HasSubstr(hiding.refusal))
             << hiding.what;
+}
+
+// The stamp counts the triggers that stood at the install; where one of them has gone since, a trigger that the desk
+// adds makes no more of them, but is still later than the last.
+TEST_F(ClientNames, ATriggerAddedWhereAnotherHasGoneIsStillFound) {
+    run("grant all on all tables in schema dba to " + desk_ +
+        "; set dba.own_writes = on; update install_stamp set triggers = triggers + 1; reset dba.own_writes");
+    EXPECT_THAT(outcomeAs(foreignTrigger() + approve("T3")),
+                testing::HasSubstr("The table dba.fa_item carries the trigger evil"));
 }
 
 } // namespace
