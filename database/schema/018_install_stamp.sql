@@ -9,4 +9,4 @@ CREATE UNIQUE INDEX install_stamp_one_row ON dba.install_stamp ((true));
 COMMENT ON TABLE dba.install_stamp IS 'the install''s stamp of the triggers.';
 GRANT SELECT ON dba.install_stamp TO PUBLIC;
 
-INSERT INTO dba.schema_version VALUES (17);
+INSERT INTO dba.schema_version VALUES (18);
