@@ -187,8 +187,8 @@ TEST_F(LoginsAlikeButForCase, SignOnAsTheUserWhosePasswordWasChecked) {
     EXPECT_THAT(context(program), HasSubstr("Login: " + checked));
 }
 
-/// The hashes of "kestrel" that an earlier version stored, one with the program's settings and one with others, and
-/// upgraded since.
+/// The hashes of "kestrel" that an earlier version stored, one with the program's settings, one with others and one
+/// with the least that are still taken, and upgraded since.
 struct EarlierPasswords : ProgramTest, testing::WithParamInterface<const char*> {
     EarlierPasswords()
         : ProgramTest(Contents::Suite, [this] {
@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     Hashes, EarlierPasswords,
     testing::Values(
         "$argon2id$v=19$m=65536,t=2,p=1$xmOLsnN3ox1FByZ8WlXSYA$Xcq7IpCxh46B7VDvEWITVwAO46nz8iKWEIsVi07fYMA",
-        "$argon2id$v=19$m=32768,t=3,p=1$xhsiQWQ0mE1PnuyiCY/HgA$kfakWKTAnfNyZGUr5E8PRDO2g+g9biwV5kgNmMAjAik"));
+        "$argon2id$v=19$m=32768,t=3,p=1$xhsiQWQ0mE1PnuyiCY/HgA$kfakWKTAnfNyZGUr5E8PRDO2g+g9biwV5kgNmMAjAik",
+        "$argon2id$v=19$m=8192,t=1,p=1$/qONhPJQuntKUYbHHsHGag$loj13gVr8dJyZZabaD3w/EkXO+MmrjG/o7/JTXPPT58"));
 
 struct SharedServer : ProgramTest {
     SharedServer() : ProgramTest(Contents::Suite) { host::requirePasswords(true); }
