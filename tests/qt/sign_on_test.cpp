@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         "$argon2id$v=19$m=65536,t=2,p=1$xmOLsnN3ox1FByZ8WlXSYA$Xcq7IpCxh46B7VDvEWITVwAO46nz8iKWEIsVi07fYMA",
         "$argon2id$v=19$m=32768,t=3,p=1$xhsiQWQ0mE1PnuyiCY/HgA$kfakWKTAnfNyZGUr5E8PRDO2g+g9biwV5kgNmMAjAik",
-        "$argon2id$v=19$m=8192,t=1,p=1$/qONhPJQuntKUYbHHsHGag$loj13gVr8dJyZZabaD3w/EkXO+MmrjG/o7/JTXPPT58"));
+        "$argon2id$v=19$m=8192,t=1,p=1$/qONhPJQuntKUYbHHsHGag$loj13gVr8dJyZZabaD3w/EkXO+MmrjG/o7/JTXPPT58",
+        "$argon2id$v=19$m=8192,t=10,p=1$+QTjVA1Xw2Dh1VzMhOz5mw$2tkXTMySSPtJgW+4z5/LLA+d/Q7JQEjqYxllnrQCgTQ"));
 
 struct SharedServer : ProgramTest {
     SharedServer() : ProgramTest(Contents::Suite) { host::requirePasswords(true); }
