@@ -188,7 +188,7 @@ TEST_F(LoginsAlikeButForCase, SignOnAsTheUserWhosePasswordWasChecked) {
 }
 
 /// The hashes of "kestrel" that an earlier version stored, one with the program's settings, one with others and one
-/// with the least that are still taken, and upgraded since.
+/// with the bounds that are still taken, and upgraded since.
 struct EarlierPasswords : ProgramTest, testing::WithParamInterface<const char*> {
     EarlierPasswords()
         : ProgramTest(Contents::Suite, [this] {
