@@ -187,7 +187,7 @@ TEST_F(LoginsAlikeButForCase, SignOnAsTheUserWhosePasswordWasChecked) {
     EXPECT_THAT(context(program), HasSubstr("Login: " + checked));
 }
 
-/// The hashes of "kestrel" that an earlier version stored, one with the program's settings, one with others and one
+/// The hashes of "kestrel" that an earlier version stored, one with the program's settings, one with others and two
 /// with the bounds that are still taken, and upgraded since.
 struct EarlierPasswords : ProgramTest, testing::WithParamInterface<const char*> {
     EarlierPasswords()
