@@ -10,6 +10,7 @@ BEGIN
     WHEN i.Added = 1 THEN format('Asset %s has been added by another transaction.', i.FA_ID)
     WHEN t.Qty <= 0 THEN format('The quantity of addition %s must be above 0.', t.TrNo)
     WHEN opening AND t.Date_Acquired IS NULL THEN format('Opening balance %s needs the date acquired.', t.TrNo)
+    WHEN opening AND t.Date_Acquired > t.TrDate THEN dba.acquisition_refusal(t, dba.existing_type(t.TrType))
     WHEN opening AND least(t.AccDepr1, t.AccDepr2, t.AccDeprTax1, t.AccDeprTax2) < 0
       THEN format('The accumulated depreciation of opening balance %s must not be negative.', t.TrNo)
   END;
@@ -47,6 +48,22 @@ BEGIN
   END;
 END $$;
 
+-- A disposal or an adjustment that goes gives its asset back a quantity or a value from its period on. A run that
+-- left the asset out, or charged it on what the transaction had left, would keep its figure, so the undo waits for
+-- the cancellation of: its own period's run, any later run for a disposal, and a later run that charged the asset
+-- nothing for an adjustment. Later depreciation of an adjustment's asset stays.
+CREATE OR REPLACE FUNCTION dba.undepreciated_period_refusal(t dba.FA_Trans) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
+                t.TrNo, PeriodID)
+  FROM dba.depreciated_periods period
+  WHERE t.TransCode IN (3, 5, 6) AND PeriodID >= t.PeriodID
+    AND (PeriodID = t.PeriodID OR t.TransCode = 3
+         OR NOT EXISTS (SELECT FROM dba.depreciated_balances
+                        WHERE FA_ID = t.FA_ID AND PeriodID = period.PeriodID))
+  ORDER BY PeriodID LIMIT 1
+$$;
+
 -- Why the register cannot give the transaction back, if so.
 CREATE OR REPLACE FUNCTION dba.withdrawal_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
@@ -55,11 +72,11 @@ BEGIN
     RETURN dba.transfer_unapproval_refusal(t);
   END IF;
   RETURN coalesce(
-    -- Later depreciation stays when a disposal or an adjustment goes, but not without the asset itself.
     (SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
                    t.TrNo, PeriodID)
-     FROM dba.depreciated_balances WHERE FA_ID = t.FA_ID AND (PeriodID = t.PeriodID OR t.TransCode = 1)
+     FROM dba.depreciated_balances WHERE FA_ID = t.FA_ID AND t.TransCode = 1
      ORDER BY PeriodID LIMIT 1),
+    dba.undepreciated_period_refusal(t),
     (SELECT format('Addition %s cannot be unapproved while transaction %s of its asset is approved.', t.TrNo, TrNo)
      FROM (SELECT TrNo, Approved FROM dba.FA_Trans WHERE FA_ID = t.FA_ID AND TransCode <> 1
            UNION ALL
