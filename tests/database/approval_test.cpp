@@ -72,9 +72,10 @@ TEST_F(Approval, AWaitingDisposalOrTransferFollowsTheBookValueOfItsAssets) {
 
     // The disposals store the book values that their rules go by, in all four books, for the windows to show.
     const auto storedBookValues = [&] {
-        return read("select TrNo, NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax, (NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax) ="
-                    " (b.NetBookValue1, b.NetBookValue2, b.NetBookValueTax1, b.NetBookValueTax2)"
-                    " from FA_Trans t, FA_AssetBalance(FA_ID, PeriodID) b where TrNo in ('D', 'E') order by 1");
+        return read(
+            "select TrNo, NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax, (NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax) ="
+            " (b.NetBookValue1, b.NetBookValue2, b.NetBookValueTax1, b.NetBookValueTax2)"
+            " from FA_Trans t, FA_AssetBalance(FA_ID, PeriodID) b where TrNo in ('D', 'E') order by 1");
     };
     run(enter("J", "DB", 2, "SMALL", 150000) + approve("J", "ANNA") + approve("J", "ADMIN"));
     EXPECT_EQ(approversOf("D"), "ANNA0 ADMIN0") << "an approved adjustment raises the disposal's rule";

@@ -94,7 +94,8 @@ TEST_F(Closing, ComparesEachEntitysJournalsWithItsBalances) {
     expectRefusals({
         {"update GLTRHdr set EntityID = 'MFG' where JournalNo = " + ofTrd + ";" + closePeriod(1), improper},
         {"insert into KVEntity (EntityID, Description) values ('NEW', 'New'); update GLTRHdr set EntityID = 'NEW' "
-         "where JournalNo = " + ofTrd + ";" + closePeriod(1),
+         "where JournalNo = " +
+             ofTrd + ";" + closePeriod(1),
          improper},
         {moveLine("FA_DeprExpense") + closePeriod(1), improper},
         {moveLine("FA_AccDepr") + closePeriod(1), improper},

@@ -243,15 +243,18 @@ protected:
     Release() {
         run("update KVPeriod set (Year, Month, StartDate, EndDate) = ("
             "  select extract(year from day), extract(month from day), day, day + interval '1 month - 1 day'"
-            "  from (select date_trunc('month', current_date)::date + (PeriodID - 1) * interval '1 month') first(day));" +
-            asset("U", "UnderCons = 1") + book("T1", "ADD", 1, "U", 12000) + asset("A") + book("T2", "ADD", 1, "A", 600));
+            "  from (select date_trunc('month', current_date)::date + (PeriodID - 1) * interval '1 month') "
+            "first(day));" +
+            asset("U", "UnderCons = 1") + book("T1", "ADD", 1, "U", 12000) + asset("A") +
+            book("T2", "ADD", 1, "A", 600));
     }
     static constexpr auto release = "update FA_Item set UnderCons = 0 where FA_ID = 'U';";
 };
 
 TEST_F(Release, WaitsForTheRunsThatLeftTheAssetOut) {
     expectRefusals({
-        {depreciate(1) + release, "Asset U cannot be put into service before the depreciation of period 1 is cancelled."},
+        {depreciate(1) + release,
+         "Asset U cannot be put into service before the depreciation of period 1 is cancelled."},
         {depreciate(2) + release, "depreciation of period 2 is cancelled"},
     });
     run(depreciate(1) + cancelDepreciation(1) + release + depreciate(1));
@@ -263,7 +266,8 @@ TEST_F(Release, StartsTheLifeOfAnOpeningBalanceToo) {
         book("T3", "OPEN", 1, "OB", 6000, "Date_Acquired = day(1) - interval '24 months'") +
         "update FA_Item set UnderCons = 0 where FA_ID = 'OB';" + depreciate(1, true));
     EXPECT_EQ(read("select Depr1 from FA_Balance where FA_ID = 'OB'"), "100") << "6,000 over all of its 60 months";
-    EXPECT_EQ(read("select Date_Acquired = (day(1) - interval '24 months')::date, Date_Released = current_date from FA_Item where FA_ID = 'OB'"),
+    EXPECT_EQ(read("select Date_Acquired = (day(1) - interval '24 months')::date, Date_Released = current_date from "
+                   "FA_Item where FA_ID = 'OB'"),
               "t|t");
     expectRefusals({{"update FA_Item set Date_Released = null where FA_ID = 'OB'", "change only through"}});
 }
