@@ -32,6 +32,41 @@ BEGIN
   END;
 END $$;
 
+-- Whether the run of the period left the asset out, or charged it nothing in a book that the transaction moves: that
+-- figure would stay when the transaction comes or goes.
+CREATE OR REPLACE FUNCTION dba.run_went_without(t dba.FA_Trans, p_period integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT NOT EXISTS (SELECT FROM dba.FA_Balance b WHERE b.FA_ID = t.FA_ID AND b.PeriodID = p_period
+                       AND (t.NetAmt1 = 0 OR b.Depr1 <> 0) AND (t.NetAmt2 = 0 OR b.Depr2 <> 0)
+                       AND (t.NetAmt1Tax = 0 OR b.DeprTax1 <> 0) AND (t.NetAmt2Tax = 0 OR b.DeprTax2 <> 0))
+$$;
+
+-- An addition or an adjustment gives its asset a quantity or a value from its period on, so it waits for the
+-- cancellation of a later run that went without it; the run of its own period must be cancelled before it is posted
+-- anyway. Nothing is missed for an asset that no run depreciates.
+CREATE OR REPLACE FUNCTION dba.later_run_refusal(t dba.FA_Trans) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('Transaction %s cannot be approved before the depreciation of period %s is cancelled.', t.TrNo, PeriodID)
+  FROM dba.depreciated_periods
+  WHERE PeriodID > t.PeriodID AND dba.run_went_without(t, PeriodID)
+    AND EXISTS (SELECT FROM dba.FA_Item WHERE FA_ID = t.FA_ID AND Depreciate = 1 AND UnderCons = 0)
+  ORDER BY PeriodID LIMIT 1
+$$;
+
+-- A disposal or an adjustment that goes gives its asset back a quantity or a value from its period on. Unposted, it
+-- leaves nothing for closing to wait for, so it waits itself for the cancellation of its own period's run, of any
+-- later one for a disposal, and of a later one that went without the asset for an adjustment. Later depreciation of
+-- an adjustment's asset stays.
+CREATE OR REPLACE FUNCTION dba.undepreciated_period_refusal(t dba.FA_Trans) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
+                t.TrNo, PeriodID)
+  FROM dba.depreciated_periods
+  WHERE t.TransCode IN (3, 5, 6) AND PeriodID >= t.PeriodID
+    AND (PeriodID = t.PeriodID OR t.TransCode = 3 OR dba.run_went_without(t, PeriodID))
+  ORDER BY PeriodID LIMIT 1
+$$;
+
 -- Why the register cannot take the transaction as things stand, if so.
 CREATE OR REPLACE FUNCTION dba.entry_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
@@ -42,27 +77,11 @@ BEGIN
   RETURN CASE
     WHEN t.TransCode = 20 THEN dba.transfer_approval_refusal(t)
     WHEN t.FA_ID IS NULL THEN format('Transaction %s must name an asset.', t.TrNo)
-    WHEN t.TransCode = 1 THEN dba.addition_refusal(t, i)
+    WHEN t.TransCode = 1 THEN coalesce(dba.addition_refusal(t, i), dba.later_run_refusal(t))
     WHEN t.TransCode = 3 THEN coalesce(dba.asset_in_service_refusal(t, i), dba.disposal_refusal(t, i))
-    ELSE dba.asset_in_service_refusal(t, i)
+    ELSE coalesce(dba.asset_in_service_refusal(t, i), dba.later_run_refusal(t))
   END;
 END $$;
-
--- A disposal or an adjustment that goes gives its asset back a quantity or a value from its period on. A run that
--- left the asset out, or charged it on what the transaction had left, would keep its figure, so the undo waits for
--- the cancellation of: its own period's run, any later run for a disposal, and a later run that charged the asset
--- nothing for an adjustment. Later depreciation of an adjustment's asset stays.
-CREATE OR REPLACE FUNCTION dba.undepreciated_period_refusal(t dba.FA_Trans) RETURNS text
-LANGUAGE sql STABLE AS $$
-  SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
-                t.TrNo, PeriodID)
-  FROM dba.depreciated_periods period
-  WHERE t.TransCode IN (3, 5, 6) AND PeriodID >= t.PeriodID
-    AND (PeriodID = t.PeriodID OR t.TransCode = 3
-         OR NOT EXISTS (SELECT FROM dba.depreciated_balances
-                        WHERE FA_ID = t.FA_ID AND PeriodID = period.PeriodID))
-  ORDER BY PeriodID LIMIT 1
-$$;
 
 -- Why the register cannot give the transaction back, if so.
 CREATE OR REPLACE FUNCTION dba.withdrawal_refusal(t dba.FA_Trans) RETURNS text

@@ -179,13 +179,15 @@ END $$;
 CREATE OR REPLACE PROCEDURE dba.follow_book_values(t dba.FA_Trans)
 LANGUAGE plpgsql AS $$
 BEGIN
+  -- Nothing while the asset is not in service in the disposal's period, as for the rule.
+  WITH held AS (SELECT coalesce(max(NetBookValue1), 0) AS value1, coalesce(max(NetBookValue2), 0) AS value2,
+                       coalesce(max(NetBookValueTax1), 0) AS tax1, coalesce(max(NetBookValueTax2), 0) AS tax2
+                FROM dba.FA_AssetBalance(t.FA_ID, t.PeriodID))
   UPDATE dba.FA_Trans disposal
-  SET NetAmt1 = b.NetBookValue1, NetAmt2 = b.NetBookValue2,
-      NetAmt1Tax = b.NetBookValueTax1, NetAmt2Tax = b.NetBookValueTax2
-  FROM dba.FA_AssetBalance(t.FA_ID, t.PeriodID) b
+  SET NetAmt1 = value1, NetAmt2 = value2, NetAmt1Tax = tax1, NetAmt2Tax = tax2
+  FROM held
   WHERE disposal.SiteID = t.SiteID AND disposal.Sys = t.Sys AND t.TransCode = 3
-    AND (disposal.NetAmt1, disposal.NetAmt2, disposal.NetAmt1Tax, disposal.NetAmt2Tax)
-        <> (b.NetBookValue1, b.NetBookValue2, b.NetBookValueTax1, b.NetBookValueTax2);
+    AND (disposal.NetAmt1, disposal.NetAmt2, disposal.NetAmt1Tax, disposal.NetAmt2Tax) <> (value1, value2, tax1, tax2);
   CALL dba.choose_approvers_again_if_needed(t);
 END $$;
 

@@ -82,8 +82,16 @@ RandomWork::Step RandomWork::newTransaction(int period) {
         const Text from = anyOf("select DeptID from FA_Item where FA_ID = '" + id + "'");
         return {"enter", transfer(newId(), period, id, from, fmt::format("D{}", 1 + below(3)))};
     }
-    default:
-        return {"enter", enter(newId(), "DSP", period, id, amount, fmt::format("Qty = {}", 1 + below(2)))};
+    default: {
+        // As the form does, with the book value of the whole asset, which the database keeps up to date.
+        const Text bookValue = fmt::format(
+            "(NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax) = (select coalesce(max(NetBookValue1), 0), "
+            "coalesce(max(NetBookValue2), 0), coalesce(max(NetBookValueTax1), 0), coalesce(max(NetBookValueTax2), 0) "
+            "from FA_AssetBalance('{}', {}))",
+            id, period);
+        return {"enter",
+                enter(newId(), "DSP", period, id, amount, fmt::format("Qty = {}, {}", 1 + below(2), bookValue))};
+    }
     }
 }
 

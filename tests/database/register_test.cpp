@@ -157,6 +157,11 @@ TEST_F(Register, AnUndoWaitsForTheRunsThatWentWithoutWhatItGivesBack) {
     run(cancelDepreciation(2) + cancelDepreciation(1) + withdraw("Y") + change("Y", "Void_ = 1") + depreciate(1) +
         depreciate(2));
     EXPECT_EQ(read("select Depr1 from FA_Balance where FA_ID = 'B' order by PeriodID"), "100 100");
+
+    const sql::Transaction undone(database.connection());
+    run("set local dba.own_writes = on; update FA_Balance set Depr1 = 0 where FA_ID = 'B' and PeriodID = 2");
+    EXPECT_THAT(auditBooks(database.connection()),
+                testing::Contains("B holds a value in period 2, which was depreciated without it in book 1"));
 }
 
 TEST_F(Register, ATransferMovesItsAssetsWhileTheyAreWhereItSays) {
@@ -235,6 +240,23 @@ TEST_F(Register, AnAddedAssetKeepsTheDayOnWhichItWentIntoService) {
     run("update FA_Item set UnderCons = 0, Date_To_FA = current_date where FA_ID = 'U'");
     EXPECT_EQ(read("select FA_ID, Date_To_FA = current_date from FA_Item where FA_ID in ('U', 'B') order by 1"),
               "B|f U|t");
+}
+
+// Late, an approval that gives an asset a quantity or a value waits for the later runs that went without it.
+TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
+    run(asset("W", "AgeInMo = 1, AgeInMoTax = 1") + book("T2", "ADD", 1, "W", 1000) + asset("N") +
+        asset("IDLE", "Depreciate = 0"));
+    const Text cancel = " cannot be approved before the depreciation of period 2 is cancelled.";
+    expectRefusals({
+        {depreciate(2) + book("X", "ADD", 1, "N", 500), "Transaction X" + cancel},
+        {depreciate(1) + depreciate(2) + book("X", "DB", 1, "W", 500), "Transaction X" + cancel},
+        {depreciate(1) + depreciate(2) + book("X", "DB", 1, "W", 500, "NetAmt1 = 0, NetAmt2 = 0, NetAmt2Tax = 0"),
+         "Transaction X" + cancel},
+    });
+    EXPECT_EQ(refusalOf(depreciate(2) + book("X", "ADD", 1, "IDLE", 500)), "") << "no run depreciates it";
+    EXPECT_EQ(refusalOf(depreciate(2) + book("X", "DB", 1, "A", 500)), "") << "a run that charged it keeps its figure";
+    EXPECT_EQ(refusalOf(depreciate(1) + enter("X", "DB", 1, "W", 500) + approve("X")), "")
+        << "its own period's run is cancelled before it is posted";
 }
 
 // Period 1 is the month of today, on which Under Construction is cleared.
