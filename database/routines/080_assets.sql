@@ -60,8 +60,8 @@ CREATE OR REPLACE TRIGGER guard_change BEFORE UPDATE ON dba.FA_Item FOR EACH ROW
 WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_asset_change();
 
 -- An asset that was added under construction goes into service on the day that the box is cleared, so
--- that its life starts then and not at its addition.
--- A run of that period or a later one left the asset out, and would keep its figure.
+-- that its life starts then and not at its addition. A run of that day's period or a later one left the
+-- asset out and would keep its figure, so the box waits for the run's cancellation.
 CREATE OR REPLACE FUNCTION dba.put_in_service() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE

@@ -46,7 +46,8 @@ $$;
 -- anyway. Nothing is missed for an asset that no run depreciates.
 CREATE OR REPLACE FUNCTION dba.later_run_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT format('Transaction %s cannot be approved before the depreciation of period %s is cancelled.', t.TrNo, PeriodID)
+  SELECT format('Transaction %s cannot be approved before the depreciation of period %s is cancelled.',
+                t.TrNo, PeriodID)
   FROM dba.depreciated_periods
   WHERE PeriodID > t.PeriodID AND dba.run_went_without(t, PeriodID)
     AND EXISTS (SELECT FROM dba.FA_Item WHERE FA_ID = t.FA_ID AND Depreciate = 1 AND UnderCons = 0)

@@ -89,9 +89,9 @@ LANGUAGE sql STABLE AS $$
     FROM dba.FA_PeriodDepreciation WHERE PeriodID = p_period)
 $$;
 
--- The same for each entity: its journals, by their headers, beside the sums of its assets' balances. The ledger may
--- move a journal or its lines to another entity and leave the period's sums as they were, so this adds up the
--- period's balances, in parallel workers; the kept sums are asked first, and catch the rest at once.
+-- The same for each entity: its journals, by the entity of their headers, beside the sums of its assets' balances. The
+-- ledger may move a journal or its lines to another entity and leave the totals as they were. The kept sums know no
+-- entities, so this adds up the period's balances; the closing routine alone asks it, under the books' lock.
 CREATE OR REPLACE FUNCTION dba.entity_depreciation_differs(p_period integer) RETURNS boolean
 LANGUAGE plpgsql STABLE SET enable_nestloop = off AS $$
 BEGIN
