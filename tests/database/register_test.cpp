@@ -244,6 +244,7 @@ TEST_F(Register, AnAddedAssetKeepsTheDayOnWhichItWentIntoService) {
 
 // Late, an approval that gives an asset a quantity or a value waits for the later runs that went without it.
 TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
+    // W is depreciated in full in period 1.
     run(asset("W", "AgeInMo = 1, AgeInMoTax = 1") + book("T2", "ADD", 1, "W", 1000) + asset("N") +
         asset("IDLE", "Depreciate = 0"));
     const Text cancel = " cannot be approved before the depreciation of period 2 is cancelled.";
@@ -257,6 +258,19 @@ TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "DB", 1, "A", 500)), "") << "a run that charged it keeps its figure";
     EXPECT_EQ(refusalOf(depreciate(1) + enter("X", "DB", 1, "W", 500) + approve("X")), "")
         << "its own period's run is cancelled before it is posted";
+
+    // Each book on its own: a salvage value as high as the cost keeps a run from charging the asset in that book.
+    const std::vector<std::pair<Text, Text>> books{{"FV_Comm1 = 1000", "NetAmt1"},
+                                                   {"FV_Comm2 = 800", "NetAmt2"},
+                                                   {"FV_Tax1 = 1000", "NetAmt1Tax"},
+                                                   {"FV_Tax2 = 781.25", "NetAmt2Tax"}};
+    for (const auto& [salvage, amount] : books)
+        run(asset(amount, salvage) + book("T" + amount, "ADD", 1, amount, 1000));
+    run(depreciate(2));
+    for (const auto& [salvage, amount] : books) {
+        EXPECT_EQ(refusalOf(book("X", "DB", 1, amount, 500)), "Transaction X" + cancel) << salvage;
+        EXPECT_EQ(refusalOf(book("X", "DB", 1, amount, 500, amount + " = 0")), "") << "that book stays as it was";
+    }
 }
 
 // Period 1 is the month of today, on which Under Construction is cleared.
