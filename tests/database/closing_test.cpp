@@ -79,10 +79,12 @@ TEST_F(Closing, RefusesJournalsThatTheLedgerHasAltered) {
 
 // Moved between entities, the journals still add up to the period's sums.
 TEST_F(Closing, ComparesEachEntitysJournalsWithItsBalances) {
-    run(asset("B", "EntityID = 'TRD'") + book("T2", "ADDT", 1, "B", 1200) + depreciate(1));
+    // ONE takes 1.00 a month in currency 1 and nothing in currency 2, where its salvage value is its cost.
+    run(asset("B", "EntityID = 'TRD'") + book("T2", "ADDT", 1, "B", 1200) + asset("ONE", "FV_Comm2 = 48") +
+        book("T3", "ADD", 1, "ONE", 60) + depreciate(1));
     ASSERT_EQ(read("select EntityID, trim_scale(sum(Amount1)) from GLTRHdr join GLTRDtl using (JournalNo) "
                    "where Account = 'FA_DeprExpense' group by 1 order by 1"),
-              "MFG|10 TRD|20");
+              "MFG|11 TRD|20");
     const Text journalOf = "(select JournalNo from GLTRHdr where Remarks = '*FA-Depreciation' and EntityID = '{}')";
     const Text ofMfg = fmt::format(fmt::runtime(journalOf), "MFG");
     const Text ofTrd = fmt::format(fmt::runtime(journalOf), "TRD");
