@@ -40,6 +40,8 @@ TEST_F(Closing, GoesInOrderAndOnlyWithNothingPending) {
     expectRefusals({
         {enter("X", "DB", 1, "A", 5) + closePeriod(1), "X of period 1 must be approved or voided"},
         {transfer("X", 1, "A", "D1", "D2") + closePeriod(1), "X of period 1 must be approved or voided"},
+        {enter("X", "DB", 1, "A", 5) + enter("Y", "DB", 1, "A", 5) + closePeriod(1),
+         "There are some transactions that have not been approved. Transaction X of period 1"},
         {unpost("T1") + closePeriod(1), "T1 of period 1 must be posted"},
         {"update KVPeriod set IN_Status = 1;" + closePeriod(1, 2), "closed permanently in the inventory first"},
         {closePeriod(2), "Period 1 must be closed first"},
@@ -141,6 +143,27 @@ TEST_F(Closing, LeavesTheLedgerItsOwnJournalsAndThePostingOfOurs) {
     EXPECT_EQ(refusalOf(newLine + "where JournalNo = 'OWN'; update GLTRHdr set Posted = 1;"
                                   "delete from GLTRHdr where JournalNo = 'OWN'"),
               "");
+}
+
+// The sign-on proposes what is to be worked in: after closing a month, the next, though it starts later.
+TEST_F(Closing, LeavesTheEarliestOpenPeriodToBeProposed) {
+    struct Case {
+        Text closed;
+        Text day;
+        Text proposed;
+    };
+    const std::vector<Case> cases{
+        {"", "2001-02-10", "1"},           {"1", "2001-01-30", "2"},   {"1", "2001-02-10", "2"},
+        {"1, 2, 3, 4", "2001-02-10", "5"}, {"all", "2001-02-10", "2"}, {"all", "1990-01-01", "26"},
+    };
+    for (const auto& [closed, day, proposed] : cases) {
+        const Text which = closed == "all" ? "true" : closed.empty() ? "false" : "PeriodID in (" + closed + ")";
+        run(fmt::format("set dba.own_writes = on; update KVPeriod set FA_Status = 0;"
+                        "update KVPeriod set FA_Status = 1 where {}; reset dba.own_writes",
+                        which));
+        EXPECT_EQ(read(fmt::format("select dba.proposed_period('{}')", day)), proposed)
+            << closed << " closed, on " << day;
+    }
 }
 
 } // namespace

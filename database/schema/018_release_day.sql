@@ -3,4 +3,4 @@
 
 ALTER TABLE dba.FA_Item ADD COLUMN IF NOT EXISTS Date_Released date;
 
-INSERT INTO dba.schema_version VALUES (17);
+INSERT INTO dba.schema_version VALUES (18);
