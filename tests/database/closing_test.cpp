@@ -81,9 +81,10 @@ TEST_F(Closing, RefusesJournalsThatTheLedgerHasAltered) {
 
 // Moved between entities, the journals still add up to the period's sums.
 TEST_F(Closing, ComparesEachEntitysJournalsWithItsBalances) {
-    // ONE takes 1.00 a month in currency 1 and nothing in currency 2, where its salvage value is its cost.
+    // Where the salvage value is the cost, ONE takes 1.00 a month in currency 1 alone, and TWO 0.80 in currency 2.
     run(asset("B", "EntityID = 'TRD'") + book("T2", "ADDT", 1, "B", 1200) + asset("ONE", "FV_Comm2 = 48") +
-        book("T3", "ADD", 1, "ONE", 60) + depreciate(1));
+        book("T3", "ADD", 1, "ONE", 60) + asset("TWO", "FV_Comm1 = 60") + book("T4", "ADD", 1, "TWO", 60) +
+        depreciate(1));
     ASSERT_EQ(read("select EntityID, trim_scale(sum(Amount1)) from GLTRHdr join GLTRDtl using (JournalNo) "
                    "where Account = 'FA_DeprExpense' group by 1 order by 1"),
               "MFG|11 TRD|20");
