@@ -51,6 +51,15 @@ BEGIN
   END IF;
 END $$;
 
+-- An opening balance brings an asset that was acquired by its date; a later day would keep it out of every run
+-- until then.
+CREATE OR REPLACE FUNCTION dba.acquisition_refusal(t dba.FA_Trans, p_type dba.FA_TRType) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('The date acquired of opening balance %s must not be after its date, %s.',
+                t.TrNo, to_char(t.TrDate, 'DD-MM-YYYY'))
+  WHERE p_type.OpenBal_ = 1 AND t.Date_Acquired > t.TrDate
+$$;
+
 CREATE OR REPLACE PROCEDURE dba.require_fit_to_save(t dba.FA_Trans)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -62,6 +71,7 @@ BEGIN
   ELSIF tr_type.EntityID <> t.EntityID THEN
     RAISE EXCEPTION 'Transaction type % belongs to entity %, not to %.', t.TrType, tr_type.EntityID, t.EntityID;
   END IF;
+  CALL dba.refuse(dba.acquisition_refusal(t, tr_type));
 END $$;
 
 -- Fills in what the type and the date imply, and a provisional number.
