@@ -7,4 +7,4 @@ SET passwordhash = regexp_replace(passwordhash, '\$[^$]*$', '') || '$'
                    || encode(sha256(convert_to(passwordhash, 'UTF8')), 'hex')
 WHERE passwordhash ~ '^\$argon2id\$v=19\$m=[0-9]{1,9},t=[0-9]{1,9},p=1\$[A-Za-z0-9+/]{16,}\$[A-Za-z0-9+/]{32,}$';
 
-INSERT INTO dba.schema_version VALUES (20);
+INSERT INTO dba.schema_version VALUES (21);

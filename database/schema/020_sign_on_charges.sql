@@ -8,4 +8,4 @@ ALTER TABLE sec.sign_on_failures
   ADD COLUMN charged_in bigint,       -- the transaction that counted the last try
   ADD COLUMN ticket bigint;           -- which the compare of that try must hold
 
-INSERT INTO dba.schema_version VALUES (19);
+INSERT INTO dba.schema_version VALUES (20);
