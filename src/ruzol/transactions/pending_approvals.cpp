@@ -66,8 +66,7 @@ bool PassesTestsOfKind() {
     if (Is(Transfer))
         return TransferLineTests();
     if (Is(Addition))
-        return HasAssetToApprove() &&
-               (FAI.Added != 1 || Refuse("Cannot approve because this item has been added by previous transaction"));
+        return HasAssetToApprove() && IsFirstAddition();
     if (Is(Disposal))
         return HasUndisposedAssetToApprove(DisposedByEarlierTransaction) && AssetHoldsQuantity(OnError::Stop());
     return HasUndisposedAssetToApprove(AdjustedAssetIsDisposed);

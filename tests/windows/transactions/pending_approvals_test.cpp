@@ -76,7 +76,7 @@ TEST_F(PendingApprovals, ShowWhatBelongsToTheSelectedKind) {
 TEST_F(PendingApprovals, RefuseInTheirOwnWords) {
     const std::vector<std::tuple<const char*, std::string, const char*>> cases{
         {AnAddition, "update FA_Item set Added = 1 where FA_ID = 'IT0007'",
-         "Cannot approve because this item has been added by previous transaction"},
+         "Cannot approve because this item has been added by a previous transaction"},
         {AnAddition, "update FA_Trans set FA_ID = null" + where(AnAddition),
          "Cannot approve transaction with missing Fixed Asset Item ID"},
         {AnAddition, "update FA_Trans set TrNo = ':9'" + where(AnAddition),
