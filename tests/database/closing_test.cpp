@@ -79,6 +79,39 @@ TEST_F(Closing, RefusesJournalsThatTheLedgerHasAltered) {
     EXPECT_EQ(refusalOf(closePeriod(1)), "");
 }
 
+// Moved between entities, the journals still add up to the period's sums.
+TEST_F(Closing, ComparesEachEntitysJournalsWithItsBalances) {
+    // Where the salvage value is the cost, ONE takes 1.00 a month in currency 1 alone, and TWO 0.80 in currency 2.
+    run(asset("B", "EntityID = 'TRD'") + book("T2", "ADDT", 1, "B", 1200) + asset("ONE", "FV_Comm2 = 48") +
+        book("T3", "ADD", 1, "ONE", 60) + asset("TWO", "FV_Comm1 = 60") + book("T4", "ADD", 1, "TWO", 60) +
+        depreciate(1));
+    ASSERT_EQ(read("select EntityID, trim_scale(sum(Amount1)) from GLTRHdr join GLTRDtl using (JournalNo) "
+                   "where Account = 'FA_DeprExpense' group by 1 order by 1"),
+              "MFG|11 TRD|20");
+    const Text journalOf = "(select JournalNo from GLTRHdr where Remarks = '*FA-Depreciation' and EntityID = '{}')";
+    const Text ofMfg = fmt::format(fmt::runtime(journalOf), "MFG");
+    const Text ofTrd = fmt::format(fmt::runtime(journalOf), "TRD");
+    const Text improper = "Depreciation is not calculated properly, please cancel and calculate depreciation";
+    const auto moveLine = [&](const Text& account) {
+        return "update GLTRDtl set JournalNo = " + ofMfg + ", LineNo = 9 where JournalNo = " + ofTrd +
+               " and Account = '" + account + "';";
+    };
+    expectRefusals({
+        {"update GLTRHdr set EntityID = 'MFG' where JournalNo = " + ofTrd + ";" + closePeriod(1), improper},
+        {"insert into KVEntity (EntityID, Description) values ('NEW', 'New'); update GLTRHdr set EntityID = 'NEW' "
+         "where JournalNo = " +
+             ofTrd + ";" + closePeriod(1),
+         improper},
+        {moveLine("FA_DeprExpense") + closePeriod(1), improper},
+        {moveLine("FA_AccDepr") + closePeriod(1), improper},
+        {"update GLTRDtl set Amount2 = Amount2 + 1 where Account = 'FA_DeprExpense' and JournalNo = " + ofMfg +
+             "; update GLTRDtl set Amount2 = Amount2 - 1 where Account = 'FA_DeprExpense' and JournalNo = " + ofTrd +
+             ";" + closePeriod(1),
+         improper},
+    });
+    EXPECT_EQ(refusalOf(closePeriod(1)), "");
+}
+
 TEST_F(Closing, NamesWhoseDraftHoldsThePeriodUp) {
     sql::Connection desk = connect();
     desk.execute(

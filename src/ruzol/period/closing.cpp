@@ -100,7 +100,7 @@ private:
     }
 
     /// Both currencies and both sides of the depreciation journals, against the sums that the database keeps of the
-    /// period's balances. The closing routine asks the same once more under the books' lock.
+    /// period's balances. The closing routine asks the same once more under the books' lock, and then for each entity.
     bool LedgerDiffers() const {
         return Finds(
             sql::format("select 1 where DBA.depreciation_differs({})", period_),

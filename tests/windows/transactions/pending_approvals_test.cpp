@@ -129,6 +129,33 @@ TEST_F(PendingApprovals, TellALoginThatIsNoLongerAnApprover) {
     }
 }
 
+/// The trade-in of VEH0003 waits for ADMIN alone, at 10,000 and more. A credit adjustment takes its asset below that,
+/// where any user of the type approves: both windows show the book value that the rule goes by.
+TEST_F(PendingApprovals, ShowTheBookValueThatTheRuleGoesBy) {
+    const auto bookValues = [&] {
+        return user.text("?FAT:NETAMT1") + " " + user.text("?FAT:NETAMT2") + " " + user.text("?FAT:NETAMT1TAX") + " " +
+               user.text("?FAT:NETAMT2TAX");
+    };
+    openList(TFAPENDINGAPPROVAL, ADisposal);
+    EXPECT_EQ(bookValues(), "10,238.10 8,190.48 3,937.50 3,076.17");
+
+    openNew(TFA_CREDITADJUSTMENT, "Rebate or impairment");
+    user.press("?CALLLOOKUP");
+    user.pick("MFG-3200");
+    user.enter("?FAT:FA_ID", "VEH0003");
+    enterAmount("USD", "500");
+    user.press("?OK");
+    user.press("?APPROVE");
+
+    openForm(TFADISPOSAL, "DSP26120002", "ANNA");
+    EXPECT_EQ(bookValues(), "9,738.1000 7,790.4800 3,437.5000 2,685.5450") << "on the Book Value tab";
+    openList(TFAPENDINGAPPROVAL, ADisposal, "ANNA");
+    EXPECT_EQ(bookValues(), "9,738.10 7,790.48 3,437.50 2,685.55");
+    user.press("?APPROVE");
+    EXPECT_EQ(database.value("select Approved from FA_Trans" + where(ADisposal)), "1");
+    expectSoundBooks();
+}
+
 TEST_F(PendingApprovals, GoByTheRuleThatTheDatabaseChose) {
     openList(TFAPENDINGAPPROVAL, ATransfer);
     // Later transfers of the type go by another set; this one keeps the approvers that were chosen for it.
