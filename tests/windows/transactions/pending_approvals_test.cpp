@@ -240,7 +240,8 @@ TEST_F(PendingApprovals, ApproveAllCountsAndLogsWhatItPassesOver) {
                                                   expected.size()));
         EXPECT_THAT(shown(), testing::UnorderedElementsAreArray(expected));
         EXPECT_EQ(database.value(fmt::format("select count(*) from KVExceptionLog where Submenu = 'Approve All' and"
-                                             " LoginID = '{}' and EventStr like '% was not approved. {}%'",
+                                             " EventStatus = 1 and LoginID = '{}' and EventStr like"
+                                             " '% was not approved. {}%'",
                                              login, reason)),
                   std::to_string(expected.size()));
     }
