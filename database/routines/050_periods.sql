@@ -53,8 +53,10 @@ BEGIN
   RETURN (SELECT min(PeriodID) FROM dba.depreciated_periods WHERE PeriodID >= p_period);
 END $$;
 
--- Why the period's transactions are not all done with, if so.
-CREATE OR REPLACE FUNCTION dba.pending_transaction_refusal(p_period integer, p_transfers_too boolean)
+-- Why the period's transactions are not all done with, if so, naming the first; with p_unapproved_only, of those
+-- that wait for approval alone.
+CREATE OR REPLACE FUNCTION dba.first_pending_refusal(p_period integer, p_transfers_too boolean,
+                                                     p_unapproved_only boolean)
 RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN Draft = 1
@@ -65,8 +67,15 @@ LANGUAGE sql STABLE AS $$
               ELSE format('Transaction %s of period %s must be posted first.', TrNo, PeriodID) END
   FROM dba.FA_Trans
   WHERE PeriodID = p_period AND Posted = 0 AND Void_ = 0 AND (TransCode <> 20 OR (p_transfers_too AND Approved = 0))
+    AND (NOT p_unapproved_only OR (Approved = 0 AND Draft = 0))
   ORDER BY SiteID, Sys
   LIMIT 1
+$$;
+
+CREATE OR REPLACE FUNCTION dba.pending_transaction_refusal(p_period integer, p_transfers_too boolean)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT dba.first_pending_refusal(p_period, p_transfers_too, p_unapproved_only => false)
 $$;
 
 -- What the sign-on proposes on a day: the earliest open period, also one that starts later, since periods close in

@@ -94,23 +94,36 @@ CREATE OR REPLACE PROCEDURE dba.FA_ApproveAll(p_site1 bpchar, p_site2 bpchar, p_
 LANGUAGE plpgsql AS $$
 DECLARE
   pending dba.FA_Trans;
+  passed_over text;
 BEGIN
   CALL dba.lock_books();
   CALL dba.require_open_period(p_period);
   FOR pending IN
     SELECT t.* FROM dba.FA_Trans t JOIN dba.FA_TransApproval a USING (SiteID, Sys)
     WHERE t.PeriodID = p_period AND t.Approved = 0 AND t.Void_ = 0 AND a.ApproverID = p_login AND a.Approved = 0
-      AND SiteID BETWEEN p_site1 AND p_site2 AND t.EntityID BETWEEN p_entity1 AND p_entity2
       AND dba.KV_AllowedToApprove(SiteID, Sys, 'FA', a.ApproverNo, a.GroupNo) = 1
-      AND (p_kinds IS NULL OR t.TransCode = ANY (string_to_array(p_kinds, ',')::smallint[]))
       AND (p_search = '' OR CASE p_sort_column WHEN 1 THEN coalesce(t.TrDate = p_date, dba.matches_search(
                                                                     to_char(t.TrDate, 'YYYY-MM-DD'), p_search))
                                                WHEN 2 THEN dba.matches_search(t.TrNo, p_search)
                                                WHEN 3 THEN dba.matches_search(t.TrManualRef, p_search) END)
     ORDER BY t.TrDate, t.EntryTime
   LOOP
-    CALL dba.approve_or_log(pending, p_login);
+    -- What waits for the login and is passed over is logged too, so that every row left has its reason.
+    passed_over := CASE
+      WHEN pending.SiteID NOT BETWEEN p_site1 AND p_site2 THEN
+        format('Its site %s is outside the sites of the sign-on.', pending.SiteID)
+      WHEN pending.EntityID NOT BETWEEN p_entity1 AND p_entity2 THEN
+        format('Its entity %s is outside the entities of the sign-on.', pending.EntityID)
+      WHEN pending.TransCode <> ALL (string_to_array(p_kinds, ',')::smallint[]) THEN
+        format('Your rights to the %s list leave out Approve.', dba.kind_name(pending.TransCode))
+    END;
+    IF passed_over IS NULL THEN
+      CALL dba.approve_or_log(pending, p_login);
+    ELSE
+      CALL dba.log_event(1, 'Transaction', 'Approve All', p_login,
+                         format('%s was not approved. %s', pending.TrNo, passed_over));
+    END IF;
   END LOOP;
 END $$;
 COMMENT ON PROCEDURE dba.FA_ApproveAll
-  IS 'Approves the rows that wait for the login and match the search, and logs those that are refused.';
+  IS 'Approves the rows that wait for the login and match the search, and logs those that are refused or passed over.';

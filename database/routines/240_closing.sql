@@ -34,12 +34,8 @@ COMMENT ON PROCEDURE dba.FA_UpdateBalanceB4Closing
 -- Names the first of them, so that nobody has to hunt for it.
 CREATE OR REPLACE FUNCTION dba.unapproved_refusal(p_period integer) RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT format('There are some transactions that have not been approved. Transaction %s of period %s '
-                                 'must be approved or voided first.', TrNo, PeriodID)
-                   FROM dba.FA_Trans
-                   WHERE PeriodID = p_period AND Approved = 0 AND Void_ = 0 AND Draft = 0
-                   ORDER BY SiteID, Sys
-                   LIMIT 1), '')
+  SELECT coalesce('There are some transactions that have not been approved. '
+                  || dba.first_pending_refusal(p_period, p_transfers_too => true, p_unapproved_only => true), '')
 $$;
 COMMENT ON FUNCTION dba.unapproved_refusal
   IS 'Why the period cannot be closed while it has unapproved transactions, or blank.';

@@ -12,22 +12,39 @@ FileDropClass::FileDropClass(WindowManager& manager, Drop& drop, FileManager& ta
 }
 
 void FileDropClass::ResetQueue() {
+    std::vector<Choice> offered;
+    rows_.clear();
+    Visit([&] {
+        const bool repeatedByJoin = !offered.empty() && key_ == offered.back().value;
+        if (!repeatedByJoin && Passes()) {
+            offered.push_back({(shown_.blank() ? key_ : shown_).value().text(), key_.value()});
+            rows_.push_back(view_.Primary().Save());
+        }
+        return true;
+    });
+    drop_.setChoices(std::move(offered));
+}
+
+bool FileDropClass::AnyRow(const std::function<bool()>& test) {
+    bool found = false;
+    Visit([&] {
+        found = test();
+        return !found;
+    });
+    return found;
+}
+
+void FileDropClass::Visit(const std::function<bool()>& visit) {
     FileManager& table = view_.Primary();
     const sql::Result answer = sql::session().execute(fmt::format(
         "select {} from {} order by {}", view_.AllExpressions(), view_.From(), table.Expressions(table.Key())));
     const auto buffers = view_.Save();
-    std::vector<Choice> offered;
-    rows_.clear();
     for (int row = 0; row < answer.rows(); ++row) {
         view_.Load(answer, row);
-        const bool repeatedByJoin = !offered.empty() && key_ == offered.back().value;
-        if (!repeatedByJoin && Passes()) {
-            offered.push_back({(shown_.blank() ? key_ : shown_).value().text(), key_.value()});
-            rows_.push_back(table.Save());
-        }
+        if (!visit())
+            break;
     }
     view_.Restore(buffers);
-    drop_.setChoices(std::move(offered));
 }
 
 void FileDropClass::Reset(bool force) {
@@ -36,6 +53,8 @@ void FileDropClass::Reset(bool force) {
 }
 
 bool FileDropClass::Passes() const {
+    if (passes_)
+        return passes_();
     if (filter_.empty())
         return true;
     const auto verdict = evaluate(filter_, [this](const std::string& name) {

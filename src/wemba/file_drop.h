@@ -3,6 +3,8 @@
 #include "wemba/view_manager.h"
 #include "wemba/window_manager.h"
 
+#include <functional>
+
 namespace kestrova::wemba {
 
 /// Feeds a drop list from a table, in the order of its primary key. Choosing an entry stores its `key` in the drop's
@@ -14,6 +16,8 @@ public:
 
     /// An expression of the runtime, not SQL, over fields, globals and bound names.
     void SetFilter(std::string filter) { filter_ = std::move(filter); }
+    /// A test of the row in the buffers, in place of an expression.
+    void SetFilter(std::function<bool()> passes) { passes_ = std::move(passes); }
     void Bind(const std::string& name, Value value) { bound_.emplace_back(name, std::move(value)); }
     void AddRelation(Relation relation) { view_.AddRelation(std::move(relation)); }
     /// Another field to copy when the user chooses an entry.
@@ -21,6 +25,8 @@ public:
 
     /// Reads the table again. The buffers stay as they are.
     void ResetQueue();
+    /// Whether a row of the table, read as the drop reads it, passes the test. The buffers stay as they are.
+    bool AnyRow(const std::function<bool()>& test);
 
 protected:
     void Open() override { ResetQueue(); }
@@ -29,12 +35,15 @@ private:
     void Reset(bool force) override;
     bool Passes() const;
     void TakeChoice();
+    /// Puts each row into the buffers in turn, until the visit gives false.
+    void Visit(const std::function<bool()>& visit);
 
     Drop& drop_;
     ViewManager view_;
     const Variable& shown_;
     const Variable& key_;
     std::string filter_;
+    std::function<bool()> passes_;
     std::vector<std::pair<std::string, Value>> bound_;
     std::vector<std::pair<const Variable*, Variable*>> updates_;
     std::vector<RecordImage> rows_;

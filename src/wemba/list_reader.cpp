@@ -94,6 +94,18 @@ void ListReader::SetFilter(std::string condition) {
     translatedFilter_.reset();
 }
 
+int ListReader::Count() const {
+    const sql::Result answer = sql::session().execute(
+        fmt::format("select count(*) from {} where ({}) and {}", view.From(), TranslatedFilter(), SearchCondition()));
+    return std::stoi(answer.text(0, 0));
+}
+
+const std::string& ListReader::TranslatedFilter() const {
+    if (!translatedFilter_)
+        translatedFilter_ = filter_.empty() ? "true" : sql::toPostgres(filter_);
+    return *translatedFilter_;
+}
+
 std::vector<ListRow> ListReader::Select(const std::string& condition, bool ascending, std::size_t count) const {
     std::vector<std::string> selected;
     std::vector<std::string> order;
@@ -103,11 +115,9 @@ std::vector<ListRow> ListReader::Select(const std::string& condition, bool ascen
         selected.push_back(view.SortExpression(field));
         order.push_back(selected.back() + (ascending ? "" : " desc"));
     }
-    if (!translatedFilter_)
-        translatedFilter_ = filter_.empty() ? "true" : sql::toPostgres(filter_);
     const sql::Result answer = sql::session().execute(
         fmt::format("select {} from {} where ({}) and {} and {} order by {} limit {}", fmt::join(selected, ", "),
-                    view.From(), *translatedFilter_, SearchCondition(), condition, fmt::join(order, ", "), count));
+                    view.From(), TranslatedFilter(), SearchCondition(), condition, fmt::join(order, ", "), count));
 
     std::vector<ListRow> rows(static_cast<std::size_t>(answer.rows()));
     for (int number = 0; ListRow & row : rows) {

@@ -29,6 +29,8 @@ public:
     std::optional<ListRow> Find(const Fields& fields) const;
     /// The first row whose sort value is not before the one in the buffer.
     std::optional<ListRow> FindNearest() const;
+    /// Of the whole list, whatever is read of it.
+    int Count() const;
     /// Puts the whole row into the buffers, with the rows that are joined to it; false when it is gone.
     bool Load(const ListRow& row) const;
     /// The search as it is matched, with a date or a number written the way the database writes it.
@@ -46,6 +48,7 @@ public:
 private:
     Fields PositionFields() const;
     std::string SearchCondition() const;
+    const std::string& TranslatedFilter() const;
     std::vector<ListRow> Select(const std::string& condition, bool ascending, std::size_t count) const;
 
     const std::vector<Column>& columns_;

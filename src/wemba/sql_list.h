@@ -34,6 +34,8 @@ public:
     /// Runs whenever a row is selected or read again and when the list gets the focus, also in an empty list.
     void OnSelection(Handler handler);
 
+    /// How many rows the list holds under its filter and search. Throws sql::Error.
+    int Count() const { return reader_.Count(); }
     /// Reads the list again, staying on the selected row where it can.
     void ResetQueue();
     /// Reads the selected row into the buffers again; false without one.

@@ -97,6 +97,18 @@ int NumberAt(const sql::Result& rows, int column) {
     return rows.isNull(0, column) ? 0 : std::stoi(rows.text(0, column));
 }
 
+/// The login's approver rows of the transaction in FAT. A failure has been shown.
+std::optional<sql::Result> OwnApproverRows() {
+    return SqlRows(sql::format("select ApproverNo, GroupNo, Approved, ApproverID from DBA.FA_TransApproval"
+                               " where SiteID = {} and Sys = {} and ApproverID = {} order by ApproverNo",
+                               FAT.SiteID, FAT.Sys, GLO.CURRENTLOGIN),
+                   OnError::FileError());
+}
+
+Approver ApproverOf(const sql::Result& rows) {
+    return Approver{NumberAt(rows, 0), NumberAt(rows, 1), rows.text(0, 3), NumberAt(rows, 2) == 1};
+}
+
 void SupervisorUnapproveLog() {
     const std::string event = fmt::format("Supervisor ({}) unapproves transaction no {}", GLO.CURRENTLOGIN, FAT.TrNo);
     SqlPassThrough(
@@ -130,13 +142,10 @@ bool HasFinalNumber() {
 }
 
 std::optional<Approver> OwnApprover() {
-    const auto rows = SqlRows(sql::format("select ApproverNo, GroupNo, Approved, ApproverID from DBA.FA_TransApproval"
-                                          " where SiteID = {} and Sys = {} and ApproverID = {} order by ApproverNo",
-                                          FAT.SiteID, FAT.Sys, GLO.CURRENTLOGIN),
-                              OnError::FileError());
+    const auto rows = OwnApproverRows();
     if (!rows || rows->empty())
         return std::nullopt;
-    return Approver{NumberAt(*rows, 0), NumberAt(*rows, 1), rows->text(0, 3), NumberAt(*rows, 2) == 1};
+    return ApproverOf(*rows);
 }
 
 bool RefuseChangedApprovers() {
@@ -158,12 +167,20 @@ std::optional<ApprovalRule> ReadApprovalRule(const OnError& onError) {
                         NumberAt(*rows, 2) != 0, NumberAt(*rows, 3) == 1, NumberAt(*rows, 4)};
 }
 
-std::optional<Turn> OwnTurn(const OnError& ruleError) {
-    const auto approver = OwnApprover();
-    if (!approver)
+std::optional<Turn> OwnTurnUnder(const ApprovalRule& rule) {
+    const auto rows = OwnApproverRows();
+    if (!rows)
         return std::nullopt;
+    if (rows->empty()) {
+        RefuseChangedApprovers();
+        return std::nullopt;
+    }
+    return Turn{ApproverOf(*rows), rule};
+}
+
+std::optional<Turn> OwnTurn(const OnError& ruleError) {
     const auto rule = ReadApprovalRule(ruleError);
-    return rule ? std::optional(Turn{*approver, *rule}) : std::nullopt;
+    return rule ? OwnTurnUnder(*rule) : std::nullopt;
 }
 
 bool ApproveAsSeen(const TransactionKind& kind, const SeenFigures& seen, const ApprovalSteps& steps) {

@@ -67,7 +67,10 @@ struct Turn {
     ApprovalRule rule;
 };
 
-/// The login's own row and the transaction's rule. Nothing when the login has no row, or when the rule cannot be read.
+/// The login's own row under the rule. When the login has no row, since the approvers have been chosen anew, it says
+/// so and gives nothing; nothing too when the database fails, which has been shown.
+std::optional<Turn> OwnTurnUnder(const ApprovalRule& rule);
+/// The same under the transaction's rule as it is read now, whose failure is shown as `ruleError` says.
 std::optional<Turn> OwnTurn(const OnError& ruleError);
 
 /// What one way of approving adds to the common checks. Each step finds the transaction in FAT, and has said why when

@@ -81,7 +81,7 @@ void ApprovalTab::Unapprove() {
     if (!subject_.MayUnapprove())
         return;
     const auto turn = SelectedTurn();
-    if (turn && MayUnapproveInTurn(*turn, OnError::Box(settings_.prefixes.allowedToUnapprove)) &&
+    if (turn && MayUnapproveInTurn(*turn, OnError::Box(settings_.prefixes.laterTurnApproved)) &&
         subject_.MayUnapproveInTurn()) {
         WriteUnapproval(turn->approver);
         subject_.ShowStored();

@@ -31,7 +31,7 @@ const TransactionKind Addition{
                           .createApprovalOnSave = "FA_CreateApproval=",
                           .rule = "GetPK_Approval=",
                           .allowedToApprove = "KV_AllowedToApprove=",
-                          .allowedToUnapprove = "KV_AllowedToUnapprove=",
+                          .laterTurnApproved = "later_turn_approved=",
                           .immediateRule = "GetPK_Approval=",
                           .immediateAllowed = "KV_AllowedToApprove="}},
 };
@@ -56,7 +56,7 @@ const TransactionKind Disposal{
                           .createApprovalOnSave = "FA_CreateApproval= ",
                           .rule = "GetPK_Approval= ",
                           .allowedToApprove = "KV_AllowedToApprove=",
-                          .allowedToUnapprove = "KV_AllowedToUnapprove=",
+                          .laterTurnApproved = "later_turn_approved=",
                           .immediateRule = "GetPK_Approval=",
                           .immediateAllowed = "KV_AllowedToApprove="}},
 };

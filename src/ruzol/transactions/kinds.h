@@ -28,7 +28,7 @@ struct ErrorPrefixes {
     const char* createApprovalOnSave = "FA_CreateApproval = ";
     const char* rule = "GetPK_Approval = ";
     const char* allowedToApprove = "KV_AllowedToApprove = ";
-    const char* allowedToUnapprove = "KV_AllowedToUnapprove = ";
+    const char* laterTurnApproved = "later_turn_approved = ";
     const char* immediateRule = "GetPK_Approval = ";
     const char* immediateAllowed = "KV_AllowedToApprove = ";
 };

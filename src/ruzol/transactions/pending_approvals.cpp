@@ -66,8 +66,7 @@ bool PassesTestsOfKind() {
     if (Is(Transfer))
         return TransferLineTests();
     if (Is(Addition))
-        return HasAssetToApprove() &&
-               (FAI.Added != 1 || Refuse("Cannot approve because this item has been added by previous transaction"));
+        return HasAssetToApprove() && IsFirstAddition();
     if (Is(Disposal))
         return HasUndisposedAssetToApprove(DisposedByEarlierTransaction) && AssetHoldsQuantity(OnError::Stop());
     return HasUndisposedAssetToApprove(AdjustedAssetIsDisposed);
@@ -187,11 +186,11 @@ private:
 
     /// A change of the rule is told once: the next press approves under the new rule.
     std::optional<Turn> TurnUnderShownRule() {
-        const auto turn = OwnTurn(RuleError());
-        if (!turn)
+        const auto rule = ReadApprovalRule(RuleError());
+        if (!rule)
             return std::nullopt;
-        const int shownKey = std::exchange(selectedApprovalKey_, turn->rule.key);
-        return shownKey == turn->rule.key || RefuseChangedApprovers() ? turn : std::nullopt;
+        const int shownKey = std::exchange(selectedApprovalKey_, rule->key);
+        return shownKey == rule->key || RefuseChangedApprovers() ? OwnTurnUnder(*rule) : std::nullopt;
     }
 
     void ApproveAll() {
@@ -202,7 +201,6 @@ private:
             sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
                         GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date, pattern,
                         SortColumn(), ApprovableKinds());
-        const auto logged = LastLogEntry();
         bool ran = false;
         try {
             ran = RunIfStillSeen(
@@ -216,30 +214,23 @@ private:
             Stop(sql::explain(error));
         }
         Reset();
-        if (ran && logged)
-            TellWhatWasLeft(*logged);
+        if (ran)
+            TellWhatWasLeft();
     }
 
-    /// Approve All logs each transaction that it leaves, with the reason, after this entry of the log.
-    static std::optional<int> LastLogEntry() {
-        Var<int> last;
-        if (!SqlPassThrough(last, "select isnull(max(Sys), 0) from DBA.KVExceptionLog", OnError::FileError()))
-            return std::nullopt;
-        return last.get();
-    }
-
-    static void TellWhatWasLeft(int lastLogEntry) {
-        Var<int> left;
-        SqlPassThrough(left,
-                       sql::format("select count(*) from DBA.KVExceptionLog where Sys > {} and Submenu = 'Approve All'"
-                                   " and LoginID = {}",
-                                   lastLogEntry, GLO.CURRENTLOGIN),
-                       OnError::FileError());
+    /// Whatever kept them, the rows of the search that still wait once Approve All has run. It logs why for each.
+    void TellWhatWasLeft() {
+        int left = 0;
+        try {
+            left = pending_.Count();
+        } catch (const sql::Error& error) {
+            return Stop(sql::explain(error));
+        }
         if (left > 0)
-            Message(fmt::format("{} not approved.|The Exception Log (Period > Exception Log) says why.",
-                                left == 1 ? std::string("1 transaction was")
-                                          : fmt::format("{} transactions were", left.get())),
-                    "Approve All", IconWarning);
+            Message(
+                fmt::format("{} not approved.|The Exception Log (Period > Exception Log) says why.",
+                            left == 1 ? std::string("1 transaction was") : fmt::format("{} transactions were", left)),
+                "Approve All", IconWarning);
     }
 
     /// Counting from 1.

@@ -52,29 +52,25 @@ void TransactionHeader::SetUpType() {
     if (form_.Request != RequestInsert)
         return;
     types_.AddRelation({FAT3, {FAT2.TrType}});
-    types_.Bind("System_", system_);
-    types_.SetFilter(fmt::format("FAT2:SiteID = Glo:CurrentSiteID AND FAT2:Transcode = {} AND FAT2:System_ = System_"
-                                 " AND FAT3:LoginID = Glo:CurrentLogin"
-                                 " AND FAT2:EntityID>=Glo:Entity1 and FAT2:EntityID<=Glo:Entity2",
-                                 kind_.code));
+    types_.SetFilter([this] { return IsOfferedToLogin(); });
+}
+
+bool TransactionHeader::IsOffered() const {
+    return FAT2.SiteID == GLO.CURRENTSITEID && FAT2.TransCode == kind_.code && FAT2.System_ == system_ &&
+           FAT2.EntityID.get() >= GLO.ENTITY1.get() && FAT2.EntityID.get() <= GLO.ENTITY2.get();
+}
+
+bool TransactionHeader::IsOfferedToLogin() const {
+    return IsOffered() && FAT3.LoginID == GLO.CURRENTLOGIN;
 }
 
 void TransactionHeader::TellWhenNoTypeHasTheLogin() {
-    // The types that the list offers to their users.
-    const std::string offered =
-        sql::format("select 1 from DBA.FA_TRType t where t.SiteID = {} and t.TransCode = {} and t.System_ = {}"
-                    " and t.EntityID between {} and {}",
-                    GLO.CURRENTSITEID, kind_.code, system_, GLO.ENTITY1, GLO.ENTITY2);
-    const sql::Fragment types{offered};
-    const std::string othersOnly =
-        sql::format("select 1 where exists ({0}) and not exists ({0} and exists (select 1 from DBA.FA_TRTypeUsers u"
-                    " where u.TrType = t.TrType and u.LoginID = {1}))",
-                    types, GLO.CURRENTLOGIN);
-    if (Probe(othersOnly, OnError::FileError()) == Answer::Yes)
-        Message(fmt::format("The Type list is empty because you are a user of no {} type: a supervisor adds you on the"
-                            " Users tab of one in Transactions > Transaction Types, or with its Copy Users.",
-                            lowercase(kind_.name)),
-                "No Transaction Type", IconInfo);
+    if (types_.AnyRow([this] { return IsOfferedToLogin(); }) || !types_.AnyRow([this] { return IsOffered(); }))
+        return;
+    Message(fmt::format("The Type list is empty because you are a user of no {} type: a supervisor adds you on the"
+                        " Users tab of one in Transactions > Transaction Types, or with its Copy Users.",
+                        lowercase(kind_.name)),
+            "No Transaction Type", IconInfo);
 }
 
 /// Nothing is saved without both rates, though the user cannot type the one and may lack the right to the other.
@@ -133,9 +129,7 @@ Level TransactionHeader::TakeType() {
 }
 
 bool TransactionHeader::TypeIsStillOffered() const {
-    return FAT2.Fetch(FAT.TrType) && FAT2.SiteID == GLO.CURRENTSITEID && FAT2.TransCode == kind_.code &&
-           FAT2.System_ == system_ && FAT3.Fetch(FAT.TrType, GLO.CURRENTLOGIN) &&
-           FAT2.EntityID.get() >= GLO.ENTITY1.get() && FAT2.EntityID.get() <= GLO.ENTITY2.get();
+    return FAT2.Fetch(FAT.TrType) && IsOffered() && FAT3.Fetch(FAT.TrType, GLO.CURRENTLOGIN);
 }
 
 void TransactionHeader::FindRate(RateControls& rate, const std::string& rateType, const std::string& whenNone) {

@@ -32,6 +32,10 @@ private:
     Level CheckDate();
     Level CheckNumber();
     Level TakeType();
+    /// Whether the list offers the type in FAT2 to its users: of this site, kind and entities, and system-generated
+    /// or not as the form is.
+    bool IsOffered() const;
+    bool IsOfferedToLogin() const;
     bool TypeIsStillOffered() const;
     void FindRate(RateControls& rate, const std::string& rateType, const std::string& whenNone);
     Level CheckRate(RateControls& rate);

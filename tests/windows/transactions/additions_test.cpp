@@ -53,6 +53,10 @@ TEST_F(Additions, GoFromEntryToTheLedgerAndAllTheWayBack) {
     EXPECT_EQ(user.answer(), refusal("Cannot delete approved transaction"));
 
     openForm(TFA_ADDITION, "O'N-1");
+    breakRoutine("later_turn_approved");
+    pressApprovalOf("ANNA");
+    EXPECT_EQ(user.answer(), Box{"later_turn_approved=Out of order."});
+    restoreRoutine("later_turn_approved");
     pressApprovalOf("ANNA");
     EXPECT_EQ(user.answer(), refusal("Access denied !|Another user must unapprove first."));
     pressApprovalOf("BEN");

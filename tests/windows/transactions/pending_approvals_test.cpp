@@ -76,7 +76,7 @@ TEST_F(PendingApprovals, ShowWhatBelongsToTheSelectedKind) {
 TEST_F(PendingApprovals, RefuseInTheirOwnWords) {
     const std::vector<std::tuple<const char*, std::string, const char*>> cases{
         {AnAddition, "update FA_Item set Added = 1 where FA_ID = 'IT0007'",
-         "Cannot approve because this item has been added by previous transaction"},
+         "Cannot approve because this item has been added by a previous transaction"},
         {AnAddition, "update FA_Trans set FA_ID = null" + where(AnAddition),
          "Cannot approve transaction with missing Fixed Asset Item ID"},
         {AnAddition, "update FA_Trans set TrNo = ':9'" + where(AnAddition),
@@ -109,6 +109,23 @@ TEST_F(PendingApprovals, TellOfAChangedRuleOnceAndThenApprove) {
         EXPECT_EQ(database.value("select Approved from FA_Trans" + where(reference)), "0");
         user.press("?APPROVE");
         EXPECT_EQ(database.value("select Approved from FA_Trans" + where(reference)), "1");
+    }
+}
+
+TEST_F(PendingApprovals, TellALoginThatIsNoLongerAnApprover) {
+    // On another desk the transaction changes, and its approvers are chosen anew without the login.
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {AnAddition, "update FA_Trans set NetAmt1 = 20000" + where(AnAddition)},
+        {"Invoice 90114", "delete from KVApprovalSetUser where ApproverID = 'BEN';"
+                          "update FA_Trans set NetAmt1 = NetAmt1 + 1" +
+                              where("Invoice 90114")}};
+    for (const auto& [reference, change] : cases) {
+        SCOPED_TRACE(reference);
+        openList(TFAPENDINGAPPROVAL, reference, "BEN");
+        database.execute(change);
+        user.press("?APPROVE");
+        EXPECT_EQ(user.answer(), (Box{"Approval list changed, Please approve again!", "Information", IconInfo}));
+        EXPECT_THAT(shown(), testing::Not(testing::Contains(reference)));
     }
 }
 
@@ -193,6 +210,41 @@ TEST_F(PendingApprovals, ApproveAllTellsHowManyItLeftAndWhereTheReasonsAre) {
     EXPECT_EQ(user.answer().text,
               "1 transaction was not approved.|The Exception Log (Period > Exception Log) says why.");
     EXPECT_THAT(shown(), ElementsAre(AnAdjustment));
+}
+
+TEST_F(PendingApprovals, ApproveAllCountsAndLogsWhatItPassesOver) {
+    constexpr access::RightsMask ApproveOfList = 1 << 7;
+    struct Case {
+        const char* login;
+        std::function<void()> limit;
+        std::vector<std::string> left;
+        const char* reason;
+    };
+    // The supervisor's runs pass over all that waits, and leave it for the next.
+    const std::vector<Case> cases{
+        {"ADMIN", [] { GLO.ENTITY1 = GLO.ENTITY2 = "TRD"; }, {}, "Its entity MFG is outside the entities"},
+        {"ADMIN", [] { GLO.SITEID1 = GLO.SITEID2 = "PLANT"; }, {}, "Its site HQ is outside the sites"},
+        {"ANNA",
+         [] { grant("TFA_Addition", ~ApproveOfList); },
+         {"Invoice 90114", AnAddition},
+         "Your rights to the Addition list leave out Approve."}};
+    for (const auto& [login, limit, left, reason] : cases) {
+        SCOPED_TRACE(reason);
+        openList(TFAPENDINGAPPROVAL, {}, login);
+        const auto waiting = shown();
+        const auto expected = left.empty() ? waiting : left;
+        limit();
+        user.press("?APPROVEALL");
+        EXPECT_EQ(user.answer().text, fmt::format("{} transactions were not approved.|The Exception Log (Period >"
+                                                  " Exception Log) says why.",
+                                                  expected.size()));
+        EXPECT_THAT(shown(), testing::UnorderedElementsAreArray(expected));
+        EXPECT_EQ(database.value(fmt::format("select count(*) from KVExceptionLog where Submenu = 'Approve All' and"
+                                             " EventStatus = 1 and LoginID = '{}' and EventStr like"
+                                             " '% was not approved. {}%'",
+                                             login, reason)),
+                  std::to_string(expected.size()));
+    }
 }
 
 TEST_F(PendingApprovals, ApproveNothingWhileTheRuleCannotBeRead) {
