@@ -173,5 +173,7 @@ BEGIN
     UPDATE dba.FA_Item SET Qty = Qty + t.Qty, Disposed = 0, Date_Disposed = NULL WHERE FA_ID = t.FA_ID;
   END IF;
   CALL dba.rebook_asset(t.FA_ID, t.PeriodID, dba.horizon());
+  -- A disposal waits again, with the book values of today: others may have moved them while it was approved.
+  CALL dba.store_book_values(t);
   CALL dba.follow_book_values_with_approvers(t.FA_ID, t.PeriodID, t.SiteID, t.Sys);
 END $$;

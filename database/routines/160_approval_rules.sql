@@ -176,7 +176,7 @@ END $$;
 
 -- A waiting disposal stores the book values of its asset, which the windows show and an approval is checked
 -- against; they follow the asset, so that they are those that the rule is chosen by.
-CREATE OR REPLACE PROCEDURE dba.follow_book_values(t dba.FA_Trans)
+CREATE OR REPLACE PROCEDURE dba.store_book_values(t dba.FA_Trans)
 LANGUAGE plpgsql AS $$
 BEGIN
   -- Nothing while the asset is not in service in the disposal's period, as for the rule.
@@ -188,6 +188,12 @@ BEGIN
   FROM held
   WHERE disposal.SiteID = t.SiteID AND disposal.Sys = t.Sys AND t.TransCode = 3
     AND (disposal.NetAmt1, disposal.NetAmt2, disposal.NetAmt1Tax, disposal.NetAmt2Tax) <> (value1, value2, tax1, tax2);
+END $$;
+
+CREATE OR REPLACE PROCEDURE dba.follow_book_values(t dba.FA_Trans)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL dba.store_book_values(t);
   CALL dba.choose_approvers_again_if_needed(t);
 END $$;
 

@@ -96,6 +96,10 @@ TEST_F(Approval, AWaitingDisposalOrTransferFollowsTheBookValueOfItsAssets) {
     EXPECT_EQ(approversOf("E"), "ADMIN0");
     EXPECT_EQ(storedBookValues(), "D|500|400|500|390.625|t E|10100|8080|10100|7890.625|t");
     EXPECT_EQ(approved(), "T1 T2");
+
+    // Unapproved, a disposal waits again, on the book values that others moved while it was approved.
+    run(change("D", "Qty = 0.5") + approve("D") + book("K", "CR", 1, "SMALL", 200) + unapprove("D"));
+    EXPECT_EQ(storedBookValues(), "D|300|240|300|234.375|t E|10100|8080|10100|7890.625|t");
 }
 
 TEST_F(Approval, EachKindOfRuleKeepsItsOrderAndKnowsWhenItIsComplete) {
