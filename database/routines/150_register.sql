@@ -10,9 +10,9 @@ BEGIN
     WHEN i.Added = 1 THEN format('Asset %s has been added by another transaction.', i.FA_ID)
     WHEN t.Qty <= 0 THEN format('The quantity of addition %s must be above 0.', t.TrNo)
     WHEN opening AND t.Date_Acquired IS NULL THEN format('Opening balance %s needs the date acquired.', t.TrNo)
-    WHEN opening AND t.Date_Acquired > t.TrDate THEN dba.acquisition_refusal(t, dba.existing_type(t.TrType))
     WHEN opening AND least(t.AccDepr1, t.AccDepr2, t.AccDeprTax1, t.AccDeprTax2) < 0
       THEN format('The accumulated depreciation of opening balance %s must not be negative.', t.TrNo)
+    ELSE dba.acquisition_refusal(t, dba.existing_type(t.TrType))
   END;
 END $$;
 
@@ -32,25 +32,31 @@ BEGIN
   END;
 END $$;
 
--- Whether the run of the period left the asset out, or charged it nothing in a book that the transaction moves: that
--- figure would stay when the transaction comes or goes.
-CREATE OR REPLACE FUNCTION dba.run_went_without(t dba.FA_Trans, p_period integer) RETURNS boolean
+-- Whether the run of a period after the transaction's went without what the transaction gives its asset: a run that
+-- could have depreciated it, since the asset's life had begun and no run skips it, but that left it out or charged it
+-- nothing in a book in which the transaction leaves something to depreciate. That figure would stay when the
+-- transaction comes or goes.
+CREATE OR REPLACE FUNCTION dba.later_run_went_without(t dba.FA_Trans, p_period integer) RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT NOT EXISTS (SELECT FROM dba.FA_Balance b WHERE b.FA_ID = t.FA_ID AND b.PeriodID = p_period
-                       AND (t.NetAmt1 = 0 OR b.Depr1 <> 0) AND (t.NetAmt2 = 0 OR b.Depr2 <> 0)
-                       AND (t.NetAmt1Tax = 0 OR b.DeprTax1 <> 0) AND (t.NetAmt2Tax = 0 OR b.DeprTax2 <> 0))
+  SELECT EXISTS (SELECT FROM dba.FA_Item i JOIN dba.KVPeriod p ON p.PeriodID = p_period
+                 WHERE i.FA_ID = t.FA_ID AND i.Depreciate = 1 AND i.UnderCons = 0
+                   AND coalesce(i.Date_To_FA, i.Date_Added, t.TrDate) <= p.EndDate)
+     AND NOT EXISTS (SELECT FROM dba.FA_Balance b WHERE b.FA_ID = t.FA_ID AND b.PeriodID = p_period
+                       AND (t.NetAmt1 = t.AccDepr1 OR b.Depr1 <> 0) AND (t.NetAmt2 = t.AccDepr2 OR b.Depr2 <> 0)
+                       AND (t.NetAmt1Tax = t.AccDeprTax1 OR b.DeprTax1 <> 0)
+                       AND (t.NetAmt2Tax = t.AccDeprTax2 OR b.DeprTax2 <> 0))
+     AND (t.NetAmt1, t.NetAmt2, t.NetAmt1Tax, t.NetAmt2Tax) <> (t.AccDepr1, t.AccDepr2, t.AccDeprTax1, t.AccDeprTax2)
 $$;
 
 -- An addition or an adjustment gives its asset a quantity or a value from its period on, so it waits for the
 -- cancellation of a later run that went without it; the run of its own period must be cancelled before it is posted
--- anyway. Nothing is missed for an asset that no run depreciates.
+-- anyway.
 CREATE OR REPLACE FUNCTION dba.later_run_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT format('Transaction %s cannot be approved before the depreciation of period %s is cancelled.',
                 t.TrNo, PeriodID)
   FROM dba.depreciated_periods
-  WHERE PeriodID > t.PeriodID AND dba.run_went_without(t, PeriodID)
-    AND EXISTS (SELECT FROM dba.FA_Item WHERE FA_ID = t.FA_ID AND Depreciate = 1 AND UnderCons = 0)
+  WHERE PeriodID > t.PeriodID AND dba.later_run_went_without(t, PeriodID)
   ORDER BY PeriodID LIMIT 1
 $$;
 
@@ -64,7 +70,7 @@ LANGUAGE sql STABLE AS $$
                 t.TrNo, PeriodID)
   FROM dba.depreciated_periods
   WHERE t.TransCode IN (3, 5, 6) AND PeriodID >= t.PeriodID
-    AND (PeriodID = t.PeriodID OR t.TransCode = 3 OR dba.run_went_without(t, PeriodID))
+    AND (PeriodID = t.PeriodID OR t.TransCode = 3 OR dba.later_run_went_without(t, PeriodID))
   ORDER BY PeriodID LIMIT 1
 $$;
 

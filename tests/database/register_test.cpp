@@ -123,6 +123,15 @@ TEST_F(Register, RefusesWhatItCannotTake) {
         << "only an opening balance brings its date acquired";
 }
 
+// Saving alone refuses it, before any approver sees it.
+TEST_F(Register, AnOpeningBalanceIsNotSavedAsAcquiredAfterItsDate) {
+    Text inserted = enter("X", "OPEN", 1, "A", 5);
+    inserted.replace(inserted.find("'2000-01-01'"), 12, "day(2)");
+    expectRefusals({{inserted, "The date acquired of opening balance X must not be after its date, 01-01-2001."},
+                    {enter("X", "OPEN", 1, "A", 5, "Date_Acquired = day(1) + 1"), "must not be after its date"}});
+    EXPECT_EQ(refusalOf(enter("X", "OPEN", 1, "A", 5, "Date_Acquired = day(1)")), "");
+}
+
 TEST_F(Register, RefusesToGiveBackWhatSomethingElseStandsOn) {
     const Text withdrawAddition = unpost("T1") + unapprove("T1");
     expectRefusals({
@@ -149,6 +158,11 @@ TEST_F(Register, AnUndoWaitsForTheRunsThatWentWithoutWhatItGivesBack) {
     });
     EXPECT_EQ(refusalOf(book("X", "DB", 1, "A", 50) + depreciate(2) + withdraw("X")), "")
         << "a later run that charged the asset keeps its figure, as for any change of value";
+    for (const char* idle : {"Depreciate = 0", "UnderCons = 1"})
+        EXPECT_EQ(refusalOf(asset("IDLE", idle) + book("T3", "ADD", 1, "IDLE", 500) + book("X", "CR", 1, "IDLE", 100) +
+                            depreciate(2) + withdraw("X")),
+                  "")
+            << "no run depreciates it: " << idle;
 
     // Wholly disposed of in the month of its addition, the asset takes no part in the runs that follow.
     run(asset("B", "AgeInMo = 12") + book("T2", "ADD", 1, "B", 1200) + book("Y", "DSP", 1, "B", 0) + depreciate(1) +
@@ -258,6 +272,13 @@ TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "DB", 1, "A", 500)), "") << "a run that charged it keeps its figure";
     EXPECT_EQ(refusalOf(depreciate(1) + enter("X", "DB", 1, "W", 500) + approve("X")), "")
         << "its own period's run is cancelled before it is posted";
+    EXPECT_EQ(refusalOf(depreciate(2) + asset("LATER", "Date_To_FA = day(3)") + book("X", "ADD", 1, "LATER", 500)), "")
+        << "its life starts after period 2";
+    EXPECT_EQ(
+        refusalOf(depreciate(2) + book("X", "OPEN", 1, "N", 500,
+                                       "AccDepr1 = 500, AccDepr2 = 400, AccDeprTax1 = 500, AccDeprTax2 = 390.625")),
+        "")
+        << "nothing is left to depreciate";
 
     // Each book on its own: a salvage value as high as the cost keeps a run from charging the asset in that book.
     const std::vector<std::pair<Text, Text>> books{{"FV_Comm1 = 1000", "NetAmt1"},
