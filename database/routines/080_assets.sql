@@ -61,20 +61,22 @@ WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_asset_change();
 
 -- An asset that was added under construction goes into service on the day that the box is cleared, so
 -- that its life starts then and not at its addition. A run of that day's period or a later one left the
--- asset out and would keep its figure, so the box waits for the run's cancellation.
+-- asset out and would keep its figure, so the box waits for the run's cancellation. The form asks first.
+CREATE OR REPLACE FUNCTION dba.release_refusal(p_asset bpchar, p_date_added date) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('Asset %s cannot be put into service before the depreciation of period %s is cancelled.',
+                p_asset, depreciated)
+  FROM (SELECT dba.first_depreciated_period(PeriodID) AS depreciated FROM dba.KVPeriod
+        WHERE dba.in_service_day(p_date_added) BETWEEN StartDate AND EndDate) first
+  WHERE depreciated IS NOT NULL
+$$;
+
 CREATE OR REPLACE FUNCTION dba.put_in_service() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
-DECLARE
-  in_service date := dba.in_service_day(OLD.Date_Added);
-  depreciated integer := dba.first_depreciated_period((SELECT PeriodID FROM dba.KVPeriod
-                                                       WHERE in_service BETWEEN StartDate AND EndDate));
 BEGIN
-  IF depreciated IS NOT NULL THEN
-    RAISE EXCEPTION 'Asset % cannot be put into service before the depreciation of period % is cancelled.',
-      OLD.FA_ID, depreciated;
-  END IF;
-  NEW.Date_To_FA := in_service;
-  NEW.Date_Released := in_service;
+  CALL dba.refuse(dba.release_refusal(OLD.FA_ID, OLD.Date_Added));
+  NEW.Date_To_FA := dba.in_service_day(OLD.Date_Added);
+  NEW.Date_Released := NEW.Date_To_FA;
   RETURN NEW;
 END $$;
 

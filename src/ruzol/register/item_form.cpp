@@ -123,13 +123,27 @@ private:
                 moved->disable();
     }
 
-    /// Clearing the box on an added asset shows the day that the database will give it, and says what the save does;
-    /// setting it again gives back the stored date.
+    /// Says why the database would refuse to put the asset into service now, if it would.
+    bool ReleaseRefused() {
+        if (!SqlPassThrough(DUM.ResultText,
+                            sql::format("select coalesce(DBA.release_refusal(FA_ID, Date_Added), '') from DBA.FA_Item "
+                                        "where FA_ID = {}",
+                                        FAI.FA_ID),
+                            OnError::FileError()))
+            return true;
+        const std::string refusal = DUM.ResultText.get();
+        if (!refusal.empty())
+            Message(refusal, "Under Construction", IconWarning);
+        return !refusal.empty();
+    }
+
+    /// Clearing the box on an added asset shows the day that the database will give it, and says what the save does,
+    /// or why it would be refused; setting it again gives back the stored date.
     void TakeUnderConstruction() {
         if (!goesIntoService_)
             return;
         FAI.Date_To_FA.assign(storedDateToFa_);
-        if (FAI.UnderCons != 0 ||
+        if (FAI.UnderCons != 0 || ReleaseRefused() ||
             !SqlPassThrough(
                 DUM.ResultDate,
                 sql::format("select DBA.in_service_day(Date_Added) from DBA.FA_Item where FA_ID = {}", FAI.FA_ID),

@@ -214,6 +214,24 @@ TEST_F(ItemForm, AnAssetAddedUnderConstructionIsPutIntoServiceOnce) {
     EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
 }
 
+TEST_F(ItemForm, AnAssetIsNotAnnouncedIntoServiceWhileTodaysPeriodIsDepreciated) {
+    database.execute("set dba.own_writes = on; update FA_Balance set Depr1 = Depr1 + 1 where FA_ID = 'MCH0001' and "
+                     "PeriodID = (select PeriodID from KVPeriod where current_date between StartDate and EndDate); "
+                     "reset dba.own_writes");
+    const std::string period =
+        database.value("select PeriodID from KVPeriod where current_date between StartDate and EndDate");
+    change("BLD0003");
+    const std::string stored = user.text("?FAI:DATE_TO_FA");
+    user.press("?FAI:UNDERCONS");
+    EXPECT_EQ(user.answer().text, "Asset BLD0003 cannot be put into service before the depreciation of period " +
+                                      period + " is cancelled.");
+    EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), stored);
+    user.press("?OK");
+    EXPECT_EQ(user.answer().text, "Asset BLD0003 cannot be put into service before the depreciation of period " +
+                                      period + " is cancelled.");
+    EXPECT_FALSE(user.finished());
+}
+
 TEST_F(ItemForm, TheDatabasesRefusalOfAnotherGlGroupKeepsWhatWasTyped) {
     change("MCH0008");
     user.enter("?FAI:ALTERNATEID", "RETAGGED");
