@@ -25,7 +25,7 @@ unsigned freshSeed() {
     return seedOfTheUser().value_or(std::random_device()());
 }
 
-bool accepted(sql::Connection& connection, const Text& statements) {
+bool accepted(sql::Connection& connection, const Text& statements, Text* refusal) {
     try {
         connection.executeScript(statements);
         return true;
@@ -34,6 +34,8 @@ bool accepted(sql::Connection& connection, const Text& statements) {
         if (error.state == LockNotAvailable || error.state == QueryCanceled)
             throw;
         EXPECT_EQ(error.state, "P0001") << error.what() << "\n" << statements;
+        if (refusal != nullptr)
+            *refusal = error.what();
         return false;
     }
 }
@@ -61,8 +63,11 @@ RandomWork::Step RandomWork::newAsset(int period) {
                                       "FV_Tax2 = 0.01, GLGroupID = '{}', UnderCons = {:d}",
                                       1 + dice[0], 1 + dice[1], dice[2], dice[3], dice[4], dice[5],
                                       std::array{"FULL", "CUT", "PRO"}.at(dice[6]), dice[12] == 0);
-    const Text details =
-        fmt::format("Qty = 1 + {}, TrDate = TrDate + {}, AccDepr1 = {}, AccDeprTax2 = 7", dice[8], dice[9], dice[10]);
+    // Now and then acquired after its own date, which saving refuses for an opening balance.
+    const Text details = fmt::format("Qty = 1 + {}, TrDate = TrDate + {}, AccDepr1 = {}, AccDeprTax2 = 7, "
+                                     "Date_Acquired = {}",
+                                     dice[8], dice[9], dice[10],
+                                     dice[10] < 300 ? fmt::format("TrDate + {} + 1", dice[9]) : "day(1) - 366");
     return {"asset", asset(id, settings) +
                          enter(id, dice[11] == 0 ? "OPEN" : "ADD", period, id, 1000 + dice[7] / 100.0, details) +
                          approve(id)};
@@ -114,8 +119,13 @@ RandomWork::Step RandomWork::periodEnd(int period) {
 }
 
 RandomWork::Step RandomWork::onAsset(int period) {
-    // An asset in service from today, which the runs of a period that holds today must not have left out.
-    const Text underConstruction = anyOf("select FA_ID from FA_Item where Added = 1 and UnderCons <> 0");
+    // An asset in service from today, which the runs of a period that holds today must not have left out. Released
+    // from the month before today's on, it lives on to be depreciated; where no period holds today, at any time.
+    const Text underConstruction = anyOf(fmt::format(
+        "select FA_ID from FA_Item where Added = 1 and UnderCons <> 0 and (exists (select from KVPeriod where "
+        "PeriodID = {} and EndDate >= current_date - 31) or not exists (select from KVPeriod where current_date "
+        "between StartDate and EndDate))",
+        period));
     if (!underConstruction.empty() && below(2) == 0)
         return {"release", fmt::format("update FA_Item set UnderCons = 0 where FA_ID = '{}';", underConstruction)};
     const Text id = anyOf("select FA_ID from FA_Item");
@@ -130,7 +140,7 @@ RandomWork::Step RandomWork::onAsset(int period) {
                                                         {"LocationID", "'L2'"},
                                                         {"UnderCons", "1"},
                                                         {"UnderCons", "0"},
-                                                        {"Date_To_FA", "'2001-02-10'"}}};
+                                                        {"Date_To_FA", "day(2) + 9"}}};
     const auto& change = changes.at(below(8));
     const auto set = [&](const Text& value) {
         return fmt::format("update FA_Item set {} = {} where FA_ID = '{}';", change.first, value, id);
@@ -141,13 +151,16 @@ RandomWork::Step RandomWork::onAsset(int period) {
 }
 
 RandomWork::Step RandomWork::onTransaction(int period) {
-    // Undone after a run of its period or a later one, which may have gone without what it gives back.
-    const Text depreciated = anyOf(fmt::format(
-        "select TrNo from FA_Trans where Approved = 1 and PeriodID between {} and (select max(PeriodID) from "
-        "depreciated_periods) and TransCode <> 20",
-        period));
-    if (!depreciated.empty() && below(4) == 0)
-        return {"undo after a run", unpost(depreciated) + unapprove(depreciated)};
+    // A disposal or an adjustment undone after a run of its period or a later one, which may have gone without what
+    // it gives back.
+    const Text depreciated = anyOf(
+        fmt::format("select TrNo || ' ' || Posted from FA_Trans where Approved = 1 and PeriodID between {} and (select "
+                    "max(PeriodID) from depreciated_periods) and TransCode in (3, 5, 6)",
+                    period));
+    if (!depreciated.empty() && below(2) == 0) {
+        const Text number = depreciated.substr(0, depreciated.find(' '));
+        return {"undo after a run", (depreciated.ends_with(" 1") ? unpost(number) : Text()) + unapprove(number)};
+    }
     // Those of the period before are closed, and must be refused.
     const Text number = anyOf(fmt::format("select TrNo from FA_Trans where Void_ = 0 and PeriodID >= {}",
                                           below(10) == 0 ? period - 1 : period));

@@ -11,9 +11,10 @@ unsigned seedOfThisRun();
 /// KESTROVA_SEED if it is set, so that a failed run can be repeated; otherwise another seed on every run.
 unsigned freshSeed();
 
-/// Runs the statements and tells whether they were accepted. Any error but a refusal in the database's own words, a
-/// deadlock for instance, fails the test; a lock or a statement that timed out is thrown on.
-bool accepted(sql::Connection& connection, const Text& statements);
+/// Runs the statements and tells whether they were accepted, keeping the refusal if asked. Any error but a refusal in
+/// the database's own words, a deadlock for instance, fails the test; a lock or a statement that timed out is thrown
+/// on.
+bool accepted(sql::Connection& connection, const Text& statements, Text* refusal = nullptr);
 
 /// Makes up what a careless accounting department might try next. Much of it is refused.
 class RandomWork {

@@ -1,5 +1,6 @@
 #include "database/random_work.h"
 
+#include <array>
 #include <map>
 
 namespace kestrova::test {
@@ -8,7 +9,13 @@ namespace {
 /// With a fixed seed, and with a fresh one that lets every run try other work.
 class Workload : public BooksTest, public testing::WithParamInterface<std::optional<unsigned>> {
 protected:
-    bool attempt(const Text& statements) { return accepted(database.connection(), statements); }
+    bool attempt(const Text& statements) {
+        Text refusal;
+        const bool done = accepted(database.connection(), statements, &refusal);
+        for (const char* sentence : RefusalsToSee)
+            refused[sentence] += refusal.find(sentence) != Text::npos;
+        return done;
+    }
 
     /// Takes a step. One that can be undone is undone, compared and taken again.
     void take(const RandomWork::Step& step) {
@@ -46,15 +53,27 @@ protected:
         run(closePeriod(period));
     }
 
+    /// The refusals that keep a run's figures true, and an opening balance acquired after its date.
+    static constexpr std::array RefusalsToSee{" cannot be approved before the depreciation of period ",
+                                              " cannot be unapproved before the depreciation of period ",
+                                              " cannot be put into service before the depreciation of period ",
+                                              " must not be after its date, "};
+
     std::map<Text, int> tried;
     std::map<Text, int> done;
+    std::map<Text, int> refused;
 };
 
 TEST_P(Workload, TwoYearsOfRandomWorkKeepTheInvariants) {
     const unsigned seed = GetParam() ? *GetParam() : freshSeed();
     fmt::print("KESTROVA_SEED={}\n", seed);
     SCOPED_TRACE(fmt::format("KESTROVA_SEED={}", seed));
-    run("insert into KVPeriod values (27, 2003, 3, '2003-03-01', '2003-03-31')");
+    // Today falls in period 12, so that a release, which takes today's date, is refused after its run, and released
+    // assets are depreciated afterwards.
+    run("insert into KVPeriod values (27, 2003, 3, '2003-03-01', '2003-03-31');"
+        "update KVPeriod set (Year, Month, StartDate, EndDate) = ("
+        "  select extract(year from day), extract(month from day), day, day + interval '1 month - 1 day'"
+        "  from (select date_trunc('month', current_date)::date + (PeriodID - 12) * interval '1 month') first(day));");
     RandomWork work(database.connection(), seed, "W");
 
     for (int period = 1; period <= 24; ++period) {
@@ -78,6 +97,8 @@ TEST_P(Workload, TwoYearsOfRandomWorkKeepTheInvariants) {
         // Mostly refused: undoing what a later run went without, and releasing an asset into a depreciated period.
         for (const char* kind : {"undo after a run", "release"})
             EXPECT_GE(tried[kind], 3) << kind;
+        for (const char* sentence : RefusalsToSee)
+            EXPECT_GE(refused[sentence], 1) << sentence;
     }
 }
 
