@@ -87,6 +87,7 @@ from books group by FA_ID
 having min(Qty) > 0 and max(PeriodID) < greatest((select max(PeriodID) from dba.FA_OpenedPeriod),
                                                  (select max(PeriodID) from books where depr <> 0))
 union all
+-- Stated on the balances themselves, apart from the database's refusals that are to keep it true.
 select format('%s holds a value in period %s, which was depreciated without it in book %s', FA_ID, PeriodID, book)
 from books b join dba.FA_Item i using (FA_ID) join dba.KVPeriod p using (PeriodID)
 where b.Qty > 0 and depr = 0
