@@ -23,6 +23,11 @@
 --   every guard trigger says WHEN (dba.sent_by_client()), and that alone, beside what its own rows decide.
 -- The WHEN clause is worked out in the client's own search path, so it and what it calls name pg_catalog
 -- wherever a client could put a name of its own before it.
+--
+-- The one other WHEN clause is no guard's: follow_update on FA_Balance (090_balances.sql) adds every period's
+-- depreciation up anew after an update, but not after one of the routines that depreciate or undo depreciation,
+-- which add what they wrote themselves, far cheaper for a million balances, and say so with
+-- dba.in_depreciation_writes(). That counts for the owner alone, so a repair still has the sums added up anew.
 
 -- The role is the cluster's, so it may exist already, from another company's database. An installer
 -- that may not create roles leaves it to an administrator.

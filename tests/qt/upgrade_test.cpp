@@ -216,10 +216,17 @@ QString documentedInstallation() {
     return {};
 }
 
+// Whatever path the database gives a session, such as one that puts public before the catalog: an operator there on
+// the integers would otherwise be bound into the views and the WHEN clauses of the books.
 TEST(Installation, TheDocumentedPsqlCommandsInstallWhatTheProgramDoes) {
     const QString commands = documentedInstallation();
     ASSERT_TRUE(commands.contains("psql")) << "docs/architecture.md shows no psql command";
     TestDatabase database(Contents::Nothing);
+    database.execute("create function public.same(integer, integer) returns boolean language sql "
+                     "as 'select pg_catalog.int4eq($1, $2)';"
+                     "create operator public.= (leftarg = integer, rightarg = integer, function = public.same);"
+                     "do $$ begin execute format('alter database %I set search_path = public, pg_catalog', "
+                     "current_database()); end $$");
 
     // Libpq's variables name the database, as the document says.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -237,6 +244,10 @@ TEST(Installation, TheDocumentedPsqlCommandsInstallWhatTheProgramDoes) {
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
 
     EXPECT_THAT(differences(catalogOf(database), freshCatalog()), IsEmpty());
+    EXPECT_THAT(database.rows("select distinct pg_describe_object(d.classid, d.objid, d.objsubid) from pg_depend d "
+                              "join pg_operator o on o.oid = d.refobjid and d.refclassid = 'pg_operator'::regclass "
+                              "where o.oprnamespace = 'public'::regnamespace"),
+                IsEmpty());
 }
 
 } // namespace
