@@ -125,6 +125,8 @@ TEST(Upgrade, LeavesADatabaseOfAnEarlierVersionAsAFreshInstallWouldBe) {
         ASSERT_NO_THROW(host::install(database.target(), Company::SampleIfNone));
         EXPECT_THAT(differences(catalogOf(database), fresh), IsEmpty());
         EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
+        EXPECT_EQ(database.value("select count(*) from dba.install_stamp"), "1");
+        EXPECT_EQ(database.value("select dba.foreign_code_found()"), "");
     }
 }
 
@@ -195,6 +197,33 @@ TEST(Upgrade, BindsNothingOfTheBooksToAnOperatorOfADesk) {
                               "where o.oprnamespace = 'public'::regnamespace"),
                 IsEmpty());
     database.execute(fmt::format("drop owned by {0}; drop role {0}", desk));
+}
+
+// The routines loaded again, as psql would over an installed database, record as the install's the triggers that they
+// write and those that an earlier install recorded, but not a trigger that a desk hung on the books in the meantime,
+// though it call a function of the books.
+TEST(Installation, RecordsAsItsOwnNoTriggerThatADeskHungOnTheBooks) {
+    TestDatabase database(Contents::Empty);
+    const std::string desk = "desk_" + database.value("select current_database()");
+    database.execute(fmt::format("create role {0} login; grant usage on schema dba to {0};"
+                                 "grant all on all tables in schema dba to {0};"
+                                 "create trigger zz_earlier before update on dba.FA_Item for each row "
+                                 "execute function dba.refuse_write('earlier');"
+                                 "set dba.own_writes = on; insert into dba.install_triggers "
+                                 "select oid from pg_trigger where tgname = 'zz_earlier'; reset dba.own_writes",
+                                 desk));
+    {
+        sql::Connection connection(database.target() + " user=" + desk);
+        connection.execute("create trigger zz_mine before update on dba.FA_Item for each row "
+                           "execute function dba.refuse_write('mine')");
+    }
+
+    database.execute(scriptOf(sourceFolder() + "/database/routines"));
+    EXPECT_THAT(database.value("select dba.foreign_code_found()"),
+                testing::HasSubstr("The table dba.fa_item carries the trigger zz_mine"));
+    database.execute("drop trigger zz_mine on dba.FA_Item");
+    EXPECT_EQ(database.value("select dba.foreign_code_found()"), "");
+    database.execute(fmt::format("drop trigger zz_earlier on dba.FA_Item; drop owned by {0}; drop role {0}", desk));
 }
 
 /// The shell commands of the architecture's only block that runs psql.
