@@ -53,6 +53,9 @@ TEST_F(ItemForm, RegistersAnAssetWithItsCategorysDefaults) {
     EXPECT_EQ(user.selectedRow(), "FIN|Finance");
     user.pick("SALES");
     EXPECT_EQ(user.text("?FAD:DESCRIPTION"), "Sales");
+    user.enter("?FAI:FV_TAX2", "-12.50");
+    user.press("?OK");
+    EXPECT_EQ(user.answer().text, "A salvage value must not be negative.");
     user.enter("?FAI:FV_TAX2", "12.50");
     user.press("?OK");
 
