@@ -85,7 +85,8 @@ TEST_F(Program, AFormGrowsForTheLineOfAFailedCheckAndShrinksWhenItGoes) {
     EXPECT_EQ(window.size(), opened);
 }
 
-// A double click on the selected row opens its form a step below the middle of the list, which waits beneath it.
+// A double click on the selected row opens its form a step below the middle of the list, which waits beneath it,
+// neither usable nor busy.
 TEST_F(Program, AFormOpensOverItsListWhichWaitsBeneathIt) {
     database.execute("insert into FA_Department values ('LAB', 'Laboratory', 3, 'SALES')");
     signOnAs("ADMIN");
@@ -99,6 +100,7 @@ TEST_F(Program, AFormOpensOverItsListWhichWaitsBeneathIt) {
     const QWidget& formWindow = *front().parentWidget();
     EXPECT_GT(formWindow.y(), listWindow.y());
     EXPECT_FALSE(rows.isEnabled());
+    EXPECT_FALSE(listWindow.findChild<QWidget*>("busy")->isVisible());
     type("\x1b");
     EXPECT_TRUE(rows.isEnabled());
 }
