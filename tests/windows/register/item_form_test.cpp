@@ -130,10 +130,11 @@ TEST_F(ItemForm, TheProposedCaretakerFollowsTheEntity) {
 }
 
 TEST_F(ItemForm, AutomaticIdsComeFromTheCategorysCounter) {
-    for (const auto& [settings, id, next] :
-         std::vector<std::array<std::string, 3>>{{"Prefix = 'PC ', NextNo = 42, CL = 5", "PC00042", "43"},
-                                                 {"Prefix = 'PC', NextNo = 12345, CL = 3", "PC12345", "12346"},
-                                                 {"Prefix = 'PC', NextNo = 7, CL = 0", "PC7", "8"}}) {
+    for (const auto& [settings, id, next] : std::vector<std::array<std::string, 3>>{
+             {"Prefix = 'PC ', NextNo = 42, CL = 5", "PC00042", "43"},
+             {"Prefix = 'PC', NextNo = 12345, CL = 3", "PC12345", "12346"},
+             {"Prefix = 'PC', NextNo = 7, CL = 0", "PC7", "8"},
+             {"Prefix = 'PC', NextNo = 1, CL = 28", "PC" + std::string(27, '0') + "1", "2"}}) {
         startAutomatic(settings);
         EXPECT_FALSE(user.enabled("?FAI:FA_ID"));
         user.press("?OK");
