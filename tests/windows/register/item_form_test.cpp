@@ -216,6 +216,14 @@ TEST_F(ItemForm, AnAssetAddedUnderConstructionIsPutIntoServiceOnce) {
     EXPECT_FALSE(user.control("?FAI:UNDERCONS").checked);
     EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), today);
     EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
+
+    // Not added yet, so the box is only a setting.
+    database.execute("update FA_Item set UnderCons = 1 where FA_ID = 'MCH0010'");
+    change("MCH0010");
+    const std::string unchanged = user.text("?FAI:DATE_TO_FA");
+    user.press("?FAI:UNDERCONS");
+    EXPECT_FALSE(user.boxIsOpen());
+    EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), unchanged);
 }
 
 TEST_F(ItemForm, TheDatabasesRefusalOfAnotherGlGroupKeepsWhatWasTyped) {
