@@ -14,7 +14,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE OR REPLACE TRIGGER guard_new_state BEFORE INSERT ON dba.FA_Item FOR EACH ROW
-WHEN (NOT dba.in_own_writes() AND (NEW.Added = 1 OR NEW.Disposed = 1 OR NEW.Qty <> 0))
+WHEN (dba.sent_by_client()
+      AND (NEW.Added = 1 OR NEW.Disposed = 1 OR NEW.Qty <> 0 OR NEW.Date_Released IS NOT NULL))
 EXECUTE FUNCTION dba.refuse_write('A new asset gets its state and quantity from an approved addition.');
 
 -- The day on which an asset that was added under construction goes into service: the day on which the box
@@ -25,14 +26,14 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION dba.guard_asset_change() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   changed text[] := dba.changed_columns(to_jsonb(OLD), to_jsonb(NEW));
   -- Only this save may give an added asset its Date to FA, and only the day that put_in_service sets.
   released boolean := OLD.Added = 1 AND OLD.UnderCons <> 0 AND NEW.UnderCons = 0;
 BEGIN
   IF changed && '{added, date_acquired, originalprice, orgcurrencyid, qty, disposed, date_disposed, date_added,
-                  addedqty, openbal_}' THEN
+                  addedqty, openbal_, date_released}' THEN
     RAISE EXCEPTION 'The state, quantity and price of asset % change only through its transactions.', OLD.FA_ID;
   ELSIF released AND 'date_to_fa' = ANY (changed)
         AND NEW.Date_To_FA IS DISTINCT FROM dba.in_service_day(OLD.Date_Added) THEN
@@ -59,11 +60,21 @@ CREATE OR REPLACE TRIGGER guard_change BEFORE UPDATE ON dba.FA_Item FOR EACH ROW
 WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_asset_change();
 
 -- An asset that was added under construction goes into service on the day that the box is cleared, so
--- that its life starts then and not at its addition.
+-- that its life starts then and not at its addition. A run of that day's period or a later one left the
+-- asset out and would keep its figure, so the box waits for the run's cancellation.
 CREATE OR REPLACE FUNCTION dba.put_in_service() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
+DECLARE
+  in_service date := dba.in_service_day(OLD.Date_Added);
+  depreciated integer := dba.first_depreciated_period((SELECT PeriodID FROM dba.KVPeriod
+                                                       WHERE in_service BETWEEN StartDate AND EndDate));
 BEGIN
-  NEW.Date_To_FA := dba.in_service_day(OLD.Date_Added);
+  IF depreciated IS NOT NULL THEN
+    RAISE EXCEPTION 'Asset % cannot be put into service before the depreciation of period % is cancelled.',
+      OLD.FA_ID, depreciated;
+  END IF;
+  NEW.Date_To_FA := in_service;
+  NEW.Date_Released := in_service;
   RETURN NEW;
 END $$;
 

@@ -51,6 +51,15 @@ BEGIN
   END IF;
 END $$;
 
+-- An opening balance brings an asset that was acquired by its date; a later day would keep it out of every run
+-- until then.
+CREATE OR REPLACE FUNCTION dba.acquisition_refusal(t dba.FA_Trans, p_type dba.FA_TRType) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('The date acquired of opening balance %s must not be after its date, %s.',
+                t.TrNo, to_char(t.TrDate, 'DD-MM-YYYY'))
+  WHERE p_type.OpenBal_ = 1 AND t.Date_Acquired > t.TrDate
+$$;
+
 CREATE OR REPLACE PROCEDURE dba.require_fit_to_save(t dba.FA_Trans)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -62,11 +71,12 @@ BEGIN
   ELSIF tr_type.EntityID <> t.EntityID THEN
     RAISE EXCEPTION 'Transaction type % belongs to entity %, not to %.', t.TrType, tr_type.EntityID, t.EntityID;
   END IF;
+  CALL dba.refuse(dba.acquisition_refusal(t, tr_type));
 END $$;
 
 -- Fills in what the type and the date imply, and a provisional number.
 CREATE OR REPLACE FUNCTION dba.complete_transaction() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF coalesce(NEW.TrNo, '') = '' THEN
     NEW.TrNo := CASE WHEN OLD.TrNo LIKE ':%' THEN OLD.TrNo ELSE ':' || nextval('dba.provisional_numbers') END;
@@ -92,7 +102,7 @@ CREATE OR REPLACE TRIGGER complete_row BEFORE INSERT OR UPDATE OF TrNo, TrType, 
 FOR EACH ROW EXECUTE FUNCTION dba.complete_transaction();
 
 CREATE OR REPLACE FUNCTION dba.guard_new_transaction() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF NEW.Approved = 1 OR NEW.Posted = 1 THEN
     RAISE EXCEPTION 'A new transaction is approved by its approvers and posted by FA_Post, not by its INSERT.';
@@ -107,10 +117,10 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER guard_insert BEFORE INSERT ON dba.FA_Trans FOR EACH ROW
-WHEN (NOT dba.in_own_writes()) EXECUTE FUNCTION dba.guard_new_transaction();
+WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_new_transaction();
 
 CREATE OR REPLACE FUNCTION dba.guard_transaction_change() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   changed text[] := dba.changed_columns(to_jsonb(OLD), to_jsonb(NEW));
   always_free constant text[] := '{printed, entryuser, changeuser, remarks}'::text[];
@@ -143,7 +153,7 @@ CREATE OR REPLACE TRIGGER guard_change BEFORE UPDATE ON dba.FA_Trans FOR EACH RO
 WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_transaction_change();
 
 CREATE OR REPLACE FUNCTION dba.guard_transaction_delete() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.require_writable(OLD);
   CALL dba.require_unapproved(OLD, 'deleted');

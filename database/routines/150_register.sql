@@ -10,6 +10,7 @@ BEGIN
     WHEN i.Added = 1 THEN format('Asset %s has been added by another transaction.', i.FA_ID)
     WHEN t.Qty <= 0 THEN format('The quantity of addition %s must be above 0.', t.TrNo)
     WHEN opening AND t.Date_Acquired IS NULL THEN format('Opening balance %s needs the date acquired.', t.TrNo)
+    WHEN opening AND t.Date_Acquired > t.TrDate THEN dba.acquisition_refusal(t, dba.existing_type(t.TrType))
     WHEN opening AND least(t.AccDepr1, t.AccDepr2, t.AccDeprTax1, t.AccDeprTax2) < 0
       THEN format('The accumulated depreciation of opening balance %s must not be negative.', t.TrNo)
   END;
@@ -31,6 +32,42 @@ BEGIN
   END;
 END $$;
 
+-- Whether the run of the period left the asset out, or charged it nothing in a book that the transaction moves: that
+-- figure would stay when the transaction comes or goes.
+CREATE OR REPLACE FUNCTION dba.run_went_without(t dba.FA_Trans, p_period integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT NOT EXISTS (SELECT FROM dba.FA_Balance b WHERE b.FA_ID = t.FA_ID AND b.PeriodID = p_period
+                       AND (t.NetAmt1 = 0 OR b.Depr1 <> 0) AND (t.NetAmt2 = 0 OR b.Depr2 <> 0)
+                       AND (t.NetAmt1Tax = 0 OR b.DeprTax1 <> 0) AND (t.NetAmt2Tax = 0 OR b.DeprTax2 <> 0))
+$$;
+
+-- An addition or an adjustment gives its asset a quantity or a value from its period on, so it waits for the
+-- cancellation of a later run that went without it; the run of its own period must be cancelled before it is posted
+-- anyway. Nothing is missed for an asset that no run depreciates.
+CREATE OR REPLACE FUNCTION dba.later_run_refusal(t dba.FA_Trans) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('Transaction %s cannot be approved before the depreciation of period %s is cancelled.',
+                t.TrNo, PeriodID)
+  FROM dba.depreciated_periods
+  WHERE PeriodID > t.PeriodID AND dba.run_went_without(t, PeriodID)
+    AND EXISTS (SELECT FROM dba.FA_Item WHERE FA_ID = t.FA_ID AND Depreciate = 1 AND UnderCons = 0)
+  ORDER BY PeriodID LIMIT 1
+$$;
+
+-- A disposal or an adjustment that goes gives its asset back a quantity or a value from its period on. Unposted, it
+-- leaves nothing for closing to wait for, so it waits itself for the cancellation of its own period's run, of any
+-- later one for a disposal, and of a later one that went without the asset for an adjustment. Later depreciation of
+-- an adjustment's asset stays.
+CREATE OR REPLACE FUNCTION dba.undepreciated_period_refusal(t dba.FA_Trans) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
+                t.TrNo, PeriodID)
+  FROM dba.depreciated_periods
+  WHERE t.TransCode IN (3, 5, 6) AND PeriodID >= t.PeriodID
+    AND (PeriodID = t.PeriodID OR t.TransCode = 3 OR dba.run_went_without(t, PeriodID))
+  ORDER BY PeriodID LIMIT 1
+$$;
+
 -- Why the register cannot take the transaction as things stand, if so.
 CREATE OR REPLACE FUNCTION dba.entry_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
@@ -41,9 +78,9 @@ BEGIN
   RETURN CASE
     WHEN t.TransCode = 20 THEN dba.transfer_approval_refusal(t)
     WHEN t.FA_ID IS NULL THEN format('Transaction %s must name an asset.', t.TrNo)
-    WHEN t.TransCode = 1 THEN dba.addition_refusal(t, i)
+    WHEN t.TransCode = 1 THEN coalesce(dba.addition_refusal(t, i), dba.later_run_refusal(t))
     WHEN t.TransCode = 3 THEN coalesce(dba.asset_in_service_refusal(t, i), dba.disposal_refusal(t, i))
-    ELSE dba.asset_in_service_refusal(t, i)
+    ELSE coalesce(dba.asset_in_service_refusal(t, i), dba.later_run_refusal(t))
   END;
 END $$;
 
@@ -55,11 +92,11 @@ BEGIN
     RETURN dba.transfer_unapproval_refusal(t);
   END IF;
   RETURN coalesce(
-    -- Later depreciation stays when a disposal or an adjustment goes, but not without the asset itself.
     (SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
                    t.TrNo, PeriodID)
-     FROM dba.depreciated_balances WHERE FA_ID = t.FA_ID AND (PeriodID = t.PeriodID OR t.TransCode = 1)
+     FROM dba.depreciated_balances WHERE FA_ID = t.FA_ID AND t.TransCode = 1
      ORDER BY PeriodID LIMIT 1),
+    dba.undepreciated_period_refusal(t),
     (SELECT format('Addition %s cannot be unapproved while transaction %s of its asset is approved.', t.TrNo, TrNo)
      FROM (SELECT TrNo, Approved FROM dba.FA_Trans WHERE FA_ID = t.FA_ID AND TransCode <> 1
            UNION ALL

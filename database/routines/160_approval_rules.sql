@@ -50,7 +50,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_CreateApproval(p_site bpchar, p_sys integer, p_type bpchar, p_amount numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   t dba.FA_Trans;
   tr_type dba.FA_TRType := dba.existing_type(p_type);
@@ -69,7 +69,7 @@ COMMENT ON PROCEDURE dba.FA_CreateApproval
 
 -- Otherwise a transaction could grow after its approvers were chosen, and pass under the lesser rule.
 CREATE OR REPLACE FUNCTION dba.follow_amount_with_approvers() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT FROM dba.FA_TransApproval WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys) THEN
     CALL dba.choose_approvers(NEW, dba.existing_type(NEW.TrType));
@@ -84,7 +84,7 @@ EXECUTE FUNCTION dba.follow_amount_with_approvers();
 
 -- A transfer's size is that of its lines.
 CREATE OR REPLACE FUNCTION dba.follow_lines_with_approvers() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   line dba.FA_TransDtl := coalesce(NEW, OLD);
   t dba.FA_Trans;
@@ -174,6 +174,23 @@ BEGIN
   END IF;
 END $$;
 
+-- A waiting disposal stores the book values of its asset, which the windows show and an approval is checked
+-- against; they follow the asset, so that they are those that the rule is chosen by.
+CREATE OR REPLACE PROCEDURE dba.follow_book_values(t dba.FA_Trans)
+LANGUAGE plpgsql AS $$
+BEGIN
+  -- Nothing while the asset is not in service in the disposal's period, as for the rule.
+  WITH held AS (SELECT coalesce(max(NetBookValue1), 0) AS value1, coalesce(max(NetBookValue2), 0) AS value2,
+                       coalesce(max(NetBookValueTax1), 0) AS tax1, coalesce(max(NetBookValueTax2), 0) AS tax2
+                FROM dba.FA_AssetBalance(t.FA_ID, t.PeriodID))
+  UPDATE dba.FA_Trans disposal
+  SET NetAmt1 = value1, NetAmt2 = value2, NetAmt1Tax = tax1, NetAmt2Tax = tax2
+  FROM held
+  WHERE disposal.SiteID = t.SiteID AND disposal.Sys = t.Sys AND t.TransCode = 3
+    AND (disposal.NetAmt1, disposal.NetAmt2, disposal.NetAmt1Tax, disposal.NetAmt2Tax) <> (value1, value2, tax1, tax2);
+  CALL dba.choose_approvers_again_if_needed(t);
+END $$;
+
 -- p_asset null stands for every asset; p_site and p_sys name the transaction that is being approved or unapproved,
 -- which keeps its own. Each search is a plain one, whose plan is kept from one approval to the next.
 CREATE OR REPLACE PROCEDURE dba.follow_book_values_with_approvers(p_asset bpchar, p_period integer,
@@ -186,14 +203,14 @@ BEGIN
   IF p_asset IS NULL THEN
     FOR t IN SELECT * FROM dba.FA_Trans
              WHERE Approved = 0 AND Void_ = 0 AND Draft = 0 AND TransCode IN (3, 20) AND PeriodID >= p_period LOOP
-      CALL dba.choose_approvers_again_if_needed(t);
+      CALL dba.follow_book_values(t);
     END LOOP;
     RETURN;
   END IF;
   FOR t IN SELECT * FROM dba.FA_Trans
            WHERE FA_ID = p_asset AND TransCode = 3 AND Approved = 0 AND Void_ = 0 AND Draft = 0
              AND PeriodID >= p_period AND (SiteID, Sys) IS DISTINCT FROM (p_site, p_sys) LOOP
-    CALL dba.choose_approvers_again_if_needed(t);
+    CALL dba.follow_book_values(t);
   END LOOP;
   FOR t IN SELECT w.* FROM dba.FA_TransDtl line JOIN dba.FA_Trans w USING (SiteID, Sys)
            WHERE line.FA_ID = p_asset AND w.Approved = 0 AND w.Void_ = 0 AND w.Draft = 0

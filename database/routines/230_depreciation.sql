@@ -5,7 +5,9 @@ CREATE OR REPLACE VIEW dba.depreciable_assets AS
 SELECT i.FA_ID, i.GLGroupID, i.EntityID, i.AddedQty, i.FV_Comm1, i.FV_Comm2, i.FV_Tax1, i.FV_Tax2,
        i.Annualized, i.DeprMtd, i.DeprMtdTax, i.AgeInMo, i.AgeInMoTax, g.CalcOption, g.CutOffDate,
        coalesce(i.Date_To_FA, i.Date_Added) AS start_day,
-       CASE WHEN i.OpenBal_ = 1 THEN i.Date_Acquired ELSE coalesce(i.Date_To_FA, i.Date_Added) END AS legacy_start_day,
+       -- An asset released from under construction starts its life at its release, an opening balance too.
+       CASE WHEN i.OpenBal_ = 1 AND i.Date_Released IS NULL THEN i.Date_Acquired
+            ELSE coalesce(i.Date_To_FA, i.Date_Added) END AS legacy_start_day,
        accounts.DeprExp_Acc IS NOT NULL AND accounts.AccDepr_Acc IS NOT NULL AS has_accounts,
        i.CategoryID, i.GroupID, i.DeptID, i.LocationID
 FROM dba.FA_Item i
@@ -214,7 +216,7 @@ END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_CalculateDepr(p_site bpchar, p_period integer, p_date date, p_journal_type bpchar,
                                                  p_batch bpchar, p_rate_id integer, p_login bpchar, p_legacy integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   journal dba.GLTRHdr;
   totals dba.depreciation_total[];
@@ -251,7 +253,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_CancelDepr(p_period integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.begin_own_writes();
   CALL dba.require_open_period(p_period);

@@ -9,7 +9,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_TransferBalance(p_period integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.begin_own_writes();
   IF dba.first_depreciated_period(p_period + 1) = p_period + 1 THEN
@@ -22,7 +22,7 @@ END $$;
 COMMENT ON PROCEDURE dba.FA_TransferBalance IS 'Opens the next period with the closing balances of this one.';
 
 CREATE OR REPLACE PROCEDURE dba.FA_UpdateBalanceB4Closing(p_period integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.begin_own_writes();
   CALL dba.open_next_period(p_period);
@@ -30,6 +30,19 @@ BEGIN
 END $$;
 COMMENT ON PROCEDURE dba.FA_UpdateBalanceB4Closing
   IS 'Gives every asset in service its balance in this period and in the next.';
+
+-- Names the first of them, so that nobody has to hunt for it.
+CREATE OR REPLACE FUNCTION dba.unapproved_refusal(p_period integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT format('There are some transactions that have not been approved. Transaction %s of period %s '
+                                 'must be approved or voided first.', TrNo, PeriodID)
+                   FROM dba.FA_Trans
+                   WHERE PeriodID = p_period AND Approved = 0 AND Void_ = 0 AND Draft = 0
+                   ORDER BY SiteID, Sys
+                   LIMIT 1), '')
+$$;
+COMMENT ON FUNCTION dba.unapproved_refusal
+  IS 'Why the period cannot be closed while it has unapproved transactions, or blank.';
 
 CREATE OR REPLACE FUNCTION dba.closing_refusal(p_period dba.KVPeriod, p_status integer) RETURNS text
 LANGUAGE sql STABLE AS $$
@@ -40,7 +53,8 @@ LANGUAGE sql STABLE AS $$
       THEN format('Period %s must be %s in the inventory first.', p_period.PeriodID, closed)
     WHEN (SELECT FA_Status FROM dba.KVPeriod WHERE PeriodID = p_period.PeriodID - 1) < p_status
       THEN format('Period %s must be %s first.', p_period.PeriodID - 1, closed)
-    ELSE dba.pending_transaction_refusal(p_period.PeriodID, p_transfers_too => true)
+    ELSE coalesce(nullif(dba.unapproved_refusal(p_period.PeriodID), ''),
+                  dba.pending_transaction_refusal(p_period.PeriodID, p_transfers_too => true))
   END
   FROM (SELECT CASE p_status WHEN 2 THEN 'closed permanently' ELSE 'closed' END) AS wording(closed)
 $$;
@@ -89,11 +103,46 @@ LANGUAGE sql STABLE AS $$
     FROM dba.FA_PeriodDepreciation WHERE PeriodID = p_period)
 $$;
 
+-- What the period's balances depreciate in each entity, in both currencies. RETURN QUERY lets parallel workers read
+-- the million balances of a large register: an expression of PL/pgSQL, or a query of an SQL function, is run for a
+-- row or two, and so in one process, which took eight times as long.
+CREATE OR REPLACE FUNCTION dba.entity_depreciation(p_period integer)
+RETURNS TABLE (EntityID bpchar, Depr1 numeric, Depr2 numeric)
+LANGUAGE plpgsql STABLE SET enable_nestloop = off SET jit = off SET max_parallel_workers_per_gather = 8 AS $$
+BEGIN
+  RETURN QUERY
+  SELECT i.EntityID::bpchar, sum(b.Depr1), sum(b.Depr2)
+  FROM dba.FA_Balance b JOIN dba.FA_Item i USING (FA_ID)
+  WHERE b.PeriodID = p_period AND (b.Depr1 <> 0 OR b.Depr2 <> 0)
+  GROUP BY 1;
+END $$;
+
+-- The same for each entity: its journals, by the entity of their headers, beside the sums of its assets' balances. The
+-- ledger may move a journal or its lines to another entity and leave the totals as they were. The kept sums know no
+-- entities, so this adds up the period's balances; the closing routine alone asks it, under the books' lock.
+CREATE OR REPLACE FUNCTION dba.entity_depreciation_differs(p_period integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  WITH journals AS (
+    SELECT h.EntityID, d.Account,
+           sum(CASE WHEN (d.DC = 'D') = (d.Account = 'FA_DeprExpense') THEN d.Amount1 ELSE -d.Amount1 END) AS amount1,
+           sum(CASE WHEN (d.DC = 'D') = (d.Account = 'FA_DeprExpense') THEN d.Amount2 ELSE -d.Amount2 END) AS amount2
+    FROM dba.GLTRHdr h JOIN dba.GLTRDtl d USING (JournalNo)
+    WHERE h.PeriodID = p_period AND h.Remarks = '*FA-Depreciation' AND d.Account IN ('FA_DeprExpense', 'FA_AccDepr')
+    GROUP BY 1, 2
+  ), balances AS (
+    SELECT EntityID, side.Account, Depr1 AS amount1, Depr2 AS amount2
+    FROM dba.entity_depreciation(p_period) CROSS JOIN (VALUES ('FA_DeprExpense'), ('FA_AccDepr')) side(Account)
+  )
+  SELECT EXISTS (SELECT FROM journals FULL JOIN balances USING (EntityID, Account)
+                 WHERE (coalesce(journals.amount1, 0), coalesce(journals.amount2, 0))
+                       <> (coalesce(balances.amount1, 0), coalesce(balances.amount2, 0)))
+$$;
+
 -- The ledger may alter our journals while their period is open, so closing compares them with the books.
 CREATE OR REPLACE FUNCTION dba.closing_journal_refusal(p_period integer) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT CASE
-    WHEN dba.depreciation_differs(p_period)
+    WHEN dba.depreciation_differs(p_period) OR dba.entity_depreciation_differs(p_period)
       THEN 'Depreciation is not calculated properly, please cancel and calculate depreciation for this period'
     WHEN dba.unjournalled_postings(p_period) > 0
       THEN 'Some journals of posted FA Transaction is not created. Please cancel and create FA journals'
@@ -102,7 +151,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE OR REPLACE PROCEDURE dba.FACreate_ClosePeriod(p_period integer, p_status integer, p_login bpchar)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.FA_RemoveOrphanDrafts();
   CALL dba.begin_own_writes();
@@ -120,7 +169,7 @@ END $$;
 COMMENT ON PROCEDURE dba.FACreate_ClosePeriod IS 'Closes the period (status 1), or closes it permanently (2).';
 
 CREATE OR REPLACE PROCEDURE dba.FACreate_ReopenPeriod(p_period integer, p_login bpchar)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   status integer;
 BEGIN

@@ -70,18 +70,31 @@ TEST_F(Approval, AWaitingDisposalOrTransferFollowsTheBookValueOfItsAssets) {
     const Text anyone = "ADMIN0 ANNA0 BEN0";
     EXPECT_EQ(approversOf("D") + approversOf("X") + approversOf("E"), anyone + anyone + "ADMIN0");
 
+    // The disposals store the book values that their rules go by, in all four books, for the windows to show.
+    const auto storedBookValues = [&] {
+        return read(
+            "select TrNo, NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax, (NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax) ="
+            " (b.NetBookValue1, b.NetBookValue2, b.NetBookValueTax1, b.NetBookValueTax2)"
+            " from FA_Trans t, FA_AssetBalance(FA_ID, PeriodID) b where TrNo in ('D', 'E') order by 1");
+    };
     run(enter("J", "DB", 2, "SMALL", 150000) + approve("J", "ANNA") + approve("J", "ADMIN"));
     EXPECT_EQ(approversOf("D"), "ANNA0 ADMIN0") << "an approved adjustment raises the disposal's rule";
     EXPECT_EQ(approversOf("X"), "ANNA0 ADMIN0");
+    const Text enteredWithOne = "E|1|0.8|1|0.7813|f";
+    EXPECT_EQ(storedBookValues(), "D|150500|120400|150500|117578.125|t " + enteredWithOne);
 
     run(approve("D", "ANNA") + unapprove("J", "ADMIN"));
     EXPECT_EQ(approversOf("D"), anyone) << "chosen again, without the approval given under the other rule";
     EXPECT_EQ(approversOf("X"), anyone);
 
+    EXPECT_EQ(storedBookValues(), "D|500|400|500|390.625|t " + enteredWithOne);
+
     run(depreciate(1));
     EXPECT_EQ(approversOf("E"), anyone) << "depreciation takes the book value below 10,000";
+    EXPECT_EQ(storedBookValues(), "D|491.67|393.33|491.67|384.115|t E|9931.67|7945.33|9931.67|7759.115|t");
     run(cancelDepreciation(1));
     EXPECT_EQ(approversOf("E"), "ADMIN0");
+    EXPECT_EQ(storedBookValues(), "D|500|400|500|390.625|t E|10100|8080|10100|7890.625|t");
     EXPECT_EQ(approved(), "T1 T2");
 }
 

@@ -40,6 +40,8 @@ TEST_F(Closing, GoesInOrderAndOnlyWithNothingPending) {
     expectRefusals({
         {enter("X", "DB", 1, "A", 5) + closePeriod(1), "X of period 1 must be approved or voided"},
         {transfer("X", 1, "A", "D1", "D2") + closePeriod(1), "X of period 1 must be approved or voided"},
+        {enter("X", "DB", 1, "A", 5) + enter("Y", "DB", 1, "A", 5) + closePeriod(1),
+         "There are some transactions that have not been approved. Transaction X of period 1"},
         {unpost("T1") + closePeriod(1), "T1 of period 1 must be posted"},
         {"update KVPeriod set IN_Status = 1;" + closePeriod(1, 2), "closed permanently in the inventory first"},
         {closePeriod(2), "Period 1 must be closed first"},
@@ -77,6 +79,39 @@ TEST_F(Closing, RefusesJournalsThatTheLedgerHasAltered) {
     EXPECT_EQ(refusalOf(closePeriod(1)), "");
 }
 
+// Moved between entities, the journals still add up to the period's sums.
+TEST_F(Closing, ComparesEachEntitysJournalsWithItsBalances) {
+    // Where the salvage value is the cost, ONE takes 1.00 a month in currency 1 alone, and TWO 0.80 in currency 2.
+    run(asset("B", "EntityID = 'TRD'") + book("T2", "ADDT", 1, "B", 1200) + asset("ONE", "FV_Comm2 = 48") +
+        book("T3", "ADD", 1, "ONE", 60) + asset("TWO", "FV_Comm1 = 60") + book("T4", "ADD", 1, "TWO", 60) +
+        depreciate(1));
+    ASSERT_EQ(read("select EntityID, trim_scale(sum(Amount1)) from GLTRHdr join GLTRDtl using (JournalNo) "
+                   "where Account = 'FA_DeprExpense' group by 1 order by 1"),
+              "MFG|11 TRD|20");
+    const Text journalOf = "(select JournalNo from GLTRHdr where Remarks = '*FA-Depreciation' and EntityID = '{}')";
+    const Text ofMfg = fmt::format(fmt::runtime(journalOf), "MFG");
+    const Text ofTrd = fmt::format(fmt::runtime(journalOf), "TRD");
+    const Text improper = "Depreciation is not calculated properly, please cancel and calculate depreciation";
+    const auto moveLine = [&](const Text& account) {
+        return "update GLTRDtl set JournalNo = " + ofMfg + ", LineNo = 9 where JournalNo = " + ofTrd +
+               " and Account = '" + account + "';";
+    };
+    expectRefusals({
+        {"update GLTRHdr set EntityID = 'MFG' where JournalNo = " + ofTrd + ";" + closePeriod(1), improper},
+        {"insert into KVEntity (EntityID, Description) values ('NEW', 'New'); update GLTRHdr set EntityID = 'NEW' "
+         "where JournalNo = " +
+             ofTrd + ";" + closePeriod(1),
+         improper},
+        {moveLine("FA_DeprExpense") + closePeriod(1), improper},
+        {moveLine("FA_AccDepr") + closePeriod(1), improper},
+        {"update GLTRDtl set Amount2 = Amount2 + 1 where Account = 'FA_DeprExpense' and JournalNo = " + ofMfg +
+             "; update GLTRDtl set Amount2 = Amount2 - 1 where Account = 'FA_DeprExpense' and JournalNo = " + ofTrd +
+             ";" + closePeriod(1),
+         improper},
+    });
+    EXPECT_EQ(refusalOf(closePeriod(1)), "");
+}
+
 TEST_F(Closing, NamesWhoseDraftHoldsThePeriodUp) {
     sql::Connection desk = connect();
     desk.execute(
@@ -109,6 +144,27 @@ TEST_F(Closing, LeavesTheLedgerItsOwnJournalsAndThePostingOfOurs) {
     EXPECT_EQ(refusalOf(newLine + "where JournalNo = 'OWN'; update GLTRHdr set Posted = 1;"
                                   "delete from GLTRHdr where JournalNo = 'OWN'"),
               "");
+}
+
+// The sign-on proposes what is to be worked in: after closing a month, the next, though it starts later.
+TEST_F(Closing, LeavesTheEarliestOpenPeriodToBeProposed) {
+    struct Case {
+        Text closed;
+        Text day;
+        Text proposed;
+    };
+    const std::vector<Case> cases{
+        {"", "2001-02-10", "1"},           {"1", "2001-01-30", "2"},   {"1", "2001-02-10", "2"},
+        {"1, 2, 3, 4", "2001-02-10", "5"}, {"all", "2001-02-10", "2"}, {"all", "1990-01-01", "26"},
+    };
+    for (const auto& [closed, day, proposed] : cases) {
+        const Text which = closed == "all" ? "true" : closed.empty() ? "false" : "PeriodID in (" + closed + ")";
+        run(fmt::format("set dba.own_writes = on; update KVPeriod set FA_Status = 0;"
+                        "update KVPeriod set FA_Status = 1 where {}; reset dba.own_writes",
+                        which));
+        EXPECT_EQ(read(fmt::format("select dba.proposed_period('{}')", day)), proposed)
+            << closed << " closed, on " << day;
+    }
 }
 
 } // namespace

@@ -54,13 +54,13 @@ RandomWork::Step RandomWork::next(int period) {
 RandomWork::Step RandomWork::newAsset(int period) {
     const Text id = newId();
     // The elements of a braced list are worked out in order, so a seed gives the same run with every compiler.
-    const std::array dice{below(3), below(3),      below(2), below(30), below(12),  below(300),
-                          below(3), below(500000), below(5), below(28), below(900), below(3)};
+    const std::array dice{below(3),      below(3), below(2),  below(30),  below(12), below(300), below(3),
+                          below(500000), below(5), below(28), below(900), below(3),  below(4)};
     const Text settings = fmt::format("DeprMtd = '{}', DeprMtdTax = '{}', Annualized = {}, AgeInMo = 1 + {} / 2.0, "
                                       "AgeInMoTax = 1 + {}, FV_Comm1 = {}, "
-                                      "FV_Tax2 = 0.01, GLGroupID = '{}'",
+                                      "FV_Tax2 = 0.01, GLGroupID = '{}', UnderCons = {:d}",
                                       1 + dice[0], 1 + dice[1], dice[2], dice[3], dice[4], dice[5],
-                                      std::array{"FULL", "CUT", "PRO"}.at(dice[6]));
+                                      std::array{"FULL", "CUT", "PRO"}.at(dice[6]), dice[12] == 0);
     const Text details =
         fmt::format("Qty = 1 + {}, TrDate = TrDate + {}, AccDepr1 = {}, AccDeprTax2 = 7", dice[8], dice[9], dice[10]);
     return {"asset", asset(id, settings) +
@@ -82,8 +82,16 @@ RandomWork::Step RandomWork::newTransaction(int period) {
         const Text from = anyOf("select DeptID from FA_Item where FA_ID = '" + id + "'");
         return {"enter", transfer(newId(), period, id, from, fmt::format("D{}", 1 + below(3)))};
     }
-    default:
-        return {"enter", enter(newId(), "DSP", period, id, amount, fmt::format("Qty = {}", 1 + below(2)))};
+    default: {
+        // As the form does, with the book value of the whole asset, which the database keeps up to date.
+        const Text bookValue = fmt::format(
+            "(NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax) = (select coalesce(max(NetBookValue1), 0), "
+            "coalesce(max(NetBookValue2), 0), coalesce(max(NetBookValueTax1), 0), coalesce(max(NetBookValueTax2), 0) "
+            "from FA_AssetBalance('{}', {}))",
+            id, period);
+        return {"enter",
+                enter(newId(), "DSP", period, id, amount, fmt::format("Qty = {}, {}", 1 + below(2), bookValue))};
+    }
     }
 }
 
@@ -106,6 +114,10 @@ RandomWork::Step RandomWork::periodEnd(int period) {
 }
 
 RandomWork::Step RandomWork::onAsset(int period) {
+    // An asset in service from today, which the runs of a period that holds today must not have left out.
+    const Text underConstruction = anyOf("select FA_ID from FA_Item where Added = 1 and UnderCons <> 0");
+    if (!underConstruction.empty() && below(2) == 0)
+        return {"release", fmt::format("update FA_Item set UnderCons = 0 where FA_ID = '{}';", underConstruction)};
     const Text id = anyOf("select FA_ID from FA_Item");
     if (id.empty())
         return newAsset(period);
@@ -129,6 +141,13 @@ RandomWork::Step RandomWork::onAsset(int period) {
 }
 
 RandomWork::Step RandomWork::onTransaction(int period) {
+    // Undone after a run of its period or a later one, which may have gone without what it gives back.
+    const Text depreciated = anyOf(fmt::format(
+        "select TrNo from FA_Trans where Approved = 1 and PeriodID between {} and (select max(PeriodID) from "
+        "depreciated_periods) and TransCode <> 20",
+        period));
+    if (!depreciated.empty() && below(4) == 0)
+        return {"undo after a run", unpost(depreciated) + unapprove(depreciated)};
     // Those of the period before are closed, and must be refused.
     const Text number = anyOf(fmt::format("select TrNo from FA_Trans where Void_ = 0 and PeriodID >= {}",
                                           below(10) == 0 ? period - 1 : period));

@@ -69,8 +69,11 @@ TEST_F(Register, LaterRowsAndALaterDisposalFollowAChange) {
 
 TEST_F(Register, EveryUndoGivesBackExactlyWhatWasThere) {
     run(asset("B") + depreciate(1) + transferBalance(2));
+    // A waiting disposal stores the book value of its asset, which follows every change.
+    const Text heldValue = "(NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax) = (select NetBookValue1, NetBookValue2, "
+                           "NetBookValueTax1, NetBookValueTax2 from FA_AssetBalance('A', 2))";
     run(enter("ADD", "ADD", 2, "B", 700) + enter("OPEN", "OPEN", 5, "B", 700, "AccDepr2 = 9") +
-        enter("PART", "DSP", 2, "A", 50) + enter("ALL", "DSP", 2, "A", 50, "Qty = 3") +
+        enter("PART", "DSP", 2, "A", 50, heldValue) + enter("ALL", "DSP", 2, "A", 50, "Qty = 3, " + heldValue) +
         enter("DB", "DB", 2, "A", 33.33) + enter("CR", "CR", 6, "A", 12) + transfer("TRF", 2, "A", "D1", "D2"));
 
     std::vector<std::pair<Text, Text>> steps{{approve("TRF"), unapprove("TRF")},
@@ -99,6 +102,11 @@ TEST_F(Register, RefusesWhatItCannotTake) {
         {book("X", "ADD", 1, "NEW", 5, "Qty = 0"), "must be above 0"},
         {book("X", "OPEN", 1, "NEW", 5, "Date_Acquired = null"), "needs the date acquired"},
         {book("X", "OPEN", 1, "NEW", 5, "AccDeprTax2 = 6"), "book value of asset NEW negative"},
+        {book("X", "OPEN", 1, "NEW", 5, "Date_Acquired = day(1) + 1"),
+         "The date acquired of opening balance X must not be after its date, 01-01-2001."},
+        {enter("X", "OPEN", 1, "NEW", 5) + "set local dba.own_writes = on;" + change("X", "Date_Acquired = day(2)") +
+             "set local dba.own_writes = off;" + approve("X"),
+         "must not be after its date"},
         {book("X", "DB", 1, "NEW", 5), "NEW has not been added yet"},
         {book("X", "ADD", 2, "NEW", 5) + book("Y", "DB", 1, "NEW", 5), "added in a later period"},
         {book("X", "DB", 1, "A", 999999999999000), "cost of asset A too large"},
@@ -111,6 +119,8 @@ TEST_F(Register, RefusesWhatItCannotTake) {
         {"delete from KVXRate;" + book("X", "DSP", 1, "A", 5), "Rate ID 1 has no rate for the currency EUR"},
         {book("X", "DSP", 1, "A", 5, "XRPeriod = null"), "needs a currency and a rate ID"},
     });
+    EXPECT_EQ(refusalOf(book("X", "ADD", 1, "NEW", 5, "Date_Acquired = day(2)")), "")
+        << "only an opening balance brings its date acquired";
 }
 
 TEST_F(Register, RefusesToGiveBackWhatSomethingElseStandsOn) {
@@ -122,7 +132,36 @@ TEST_F(Register, RefusesToGiveBackWhatSomethingElseStandsOn) {
         {book("X", "DSP", 1, "A", 5) + depreciate(1) + unpost("X") + unapprove("X"), "period 1 is cancelled"},
         {book("X", "DB", 1, "A", 500) + book("Y", "CR", 1, "A", 3200) + unpost("X") + unapprove("X"), "negative"},
     });
-    EXPECT_EQ(refusalOf(book("X", "DSP", 1, "A", 5) + depreciate(2) + unpost("X") + unapprove("X")), "");
+}
+
+// An undo that gives an asset back a quantity or a value waits for the runs that went without it.
+TEST_F(Register, AnUndoWaitsForTheRunsThatWentWithoutWhatItGivesBack) {
+    run(asset("C") + book("T9", "ADD", 1, "C", 600)); // so that a run that leaves A out still depreciates
+    const auto withdraw = [](const Text& number) { return unpost(number) + unapprove(number); };
+    const Text cancel = " cannot be unapproved before the depreciation of period ";
+    expectRefusals({
+        {book("X", "DSP", 1, "A", 5, "Qty = 3") + depreciate(1) + withdraw("X"), "X" + cancel + "1 is cancelled"},
+        {book("X", "DSP", 1, "A", 5, "Qty = 3") + depreciate(2) + withdraw("X"), "X" + cancel + "2 is cancelled"},
+        {book("X", "DSP", 1, "A", 5) + depreciate(2) + withdraw("X"), "X" + cancel + "2 is cancelled"},
+        {book("X", "CR", 1, "A", 3000) + depreciate(1) + withdraw("X"), "X" + cancel + "1 is cancelled"},
+        {book("X", "CR", 1, "A", 3000) + depreciate(2) + withdraw("X"), "X" + cancel + "2 is cancelled"},
+        {book("X", "DB", 1, "A", 50) + depreciate(1) + depreciate(2) + withdraw("X"), "X" + cancel + "1 is cancelled"},
+    });
+    EXPECT_EQ(refusalOf(book("X", "DB", 1, "A", 50) + depreciate(2) + withdraw("X")), "")
+        << "a later run that charged the asset keeps its figure, as for any change of value";
+
+    // Wholly disposed of in the month of its addition, the asset takes no part in the runs that follow.
+    run(asset("B", "AgeInMo = 12") + book("T2", "ADD", 1, "B", 1200) + book("Y", "DSP", 1, "B", 0) + depreciate(1) +
+        depreciate(2));
+    EXPECT_EQ(refusalOf(withdraw("Y")), "Transaction Y" + cancel + "1 is cancelled.");
+    run(cancelDepreciation(2) + cancelDepreciation(1) + withdraw("Y") + change("Y", "Void_ = 1") + depreciate(1) +
+        depreciate(2));
+    EXPECT_EQ(read("select Depr1 from FA_Balance where FA_ID = 'B' order by PeriodID"), "100 100");
+
+    const sql::Transaction undone(database.connection());
+    run("set local dba.own_writes = on; update FA_Balance set Depr1 = 0 where FA_ID = 'B' and PeriodID = 2");
+    EXPECT_THAT(auditBooks(database.connection()),
+                testing::Contains("B holds a value in period 2, which was depreciated without it in book 1"));
 }
 
 TEST_F(Register, ATransferMovesItsAssetsWhileTheyAreWhereItSays) {
@@ -203,6 +242,72 @@ TEST_F(Register, AnAddedAssetKeepsTheDayOnWhichItWentIntoService) {
               "B|f U|t");
 }
 
+// Late, an approval that gives an asset a quantity or a value waits for the later runs that went without it.
+TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
+    // W is depreciated in full in period 1.
+    run(asset("W", "AgeInMo = 1, AgeInMoTax = 1") + book("T2", "ADD", 1, "W", 1000) + asset("N") +
+        asset("IDLE", "Depreciate = 0"));
+    const Text cancel = " cannot be approved before the depreciation of period 2 is cancelled.";
+    expectRefusals({
+        {depreciate(2) + book("X", "ADD", 1, "N", 500), "Transaction X" + cancel},
+        {depreciate(1) + depreciate(2) + book("X", "DB", 1, "W", 500), "Transaction X" + cancel},
+        {depreciate(1) + depreciate(2) + book("X", "DB", 1, "W", 500, "NetAmt1 = 0, NetAmt2 = 0, NetAmt2Tax = 0"),
+         "Transaction X" + cancel},
+    });
+    EXPECT_EQ(refusalOf(depreciate(2) + book("X", "ADD", 1, "IDLE", 500)), "") << "no run depreciates it";
+    EXPECT_EQ(refusalOf(depreciate(2) + book("X", "DB", 1, "A", 500)), "") << "a run that charged it keeps its figure";
+    EXPECT_EQ(refusalOf(depreciate(1) + enter("X", "DB", 1, "W", 500) + approve("X")), "")
+        << "its own period's run is cancelled before it is posted";
+
+    // Each book on its own: a salvage value as high as the cost keeps a run from charging the asset in that book.
+    const std::vector<std::pair<Text, Text>> books{{"FV_Comm1 = 1000", "NetAmt1"},
+                                                   {"FV_Comm2 = 800", "NetAmt2"},
+                                                   {"FV_Tax1 = 1000", "NetAmt1Tax"},
+                                                   {"FV_Tax2 = 781.25", "NetAmt2Tax"}};
+    for (const auto& [salvage, amount] : books)
+        run(asset(amount, salvage) + book("T" + amount, "ADD", 1, amount, 1000));
+    run(depreciate(2));
+    for (const auto& [salvage, amount] : books) {
+        EXPECT_EQ(refusalOf(book("X", "DB", 1, amount, 500)), "Transaction X" + cancel) << salvage;
+        EXPECT_EQ(refusalOf(book("X", "DB", 1, amount, 500, amount + " = 0")), "") << "that book stays as it was";
+    }
+}
+
+// Period 1 is the month of today, on which Under Construction is cleared.
+class Release : public BooksTest {
+protected:
+    Release() {
+        run("update KVPeriod set (Year, Month, StartDate, EndDate) = ("
+            "  select extract(year from day), extract(month from day), day, day + interval '1 month - 1 day'"
+            "  from (select date_trunc('month', current_date)::date + (PeriodID - 1) * interval '1 month') "
+            "first(day));" +
+            asset("U", "UnderCons = 1") + book("T1", "ADD", 1, "U", 12000) + asset("A") +
+            book("T2", "ADD", 1, "A", 600));
+    }
+    static constexpr auto release = "update FA_Item set UnderCons = 0 where FA_ID = 'U';";
+};
+
+TEST_F(Release, WaitsForTheRunsThatLeftTheAssetOut) {
+    expectRefusals({
+        {depreciate(1) + release,
+         "Asset U cannot be put into service before the depreciation of period 1 is cancelled."},
+        {depreciate(2) + release, "depreciation of period 2 is cancelled"},
+    });
+    run(depreciate(1) + cancelDepreciation(1) + release + depreciate(1));
+    EXPECT_EQ(read("select Depr1 from FA_Balance where FA_ID = 'U'"), "200") << "Full counts the whole month";
+}
+
+TEST_F(Release, StartsTheLifeOfAnOpeningBalanceToo) {
+    run(asset("OB", "UnderCons = 1") +
+        book("T3", "OPEN", 1, "OB", 6000, "Date_Acquired = day(1) - interval '24 months'") +
+        "update FA_Item set UnderCons = 0 where FA_ID = 'OB';" + depreciate(1, true));
+    EXPECT_EQ(read("select Depr1 from FA_Balance where FA_ID = 'OB'"), "100") << "6,000 over all of its 60 months";
+    EXPECT_EQ(read("select Date_Acquired = (day(1) - interval '24 months')::date, Date_Released = current_date from "
+                   "FA_Item where FA_ID = 'OB'"),
+              "t|t");
+    expectRefusals({{"update FA_Item set Date_Released = null where FA_ID = 'OB'", "change only through"}});
+}
+
 TEST_F(Register, ATransferIsNotApprovedOrUnapprovedUnderDepreciation) {
     const Text inPeriod1 = transfer("X", 1, "A", "D1", "D2");
     expectRefusals({
@@ -227,6 +332,12 @@ TEST_F(Register, IsNotWrittenToDirectlyButFollowsAChangedId) {
         {"set local dba.depreciation_writes = on; update FA_Balance set Depr1 = 5", "Balances change only through"},
         {"insert into FA_OpenedPeriod values (9)", "only by a balance transfer"},
         {"update FA_Item set Qty = 5", "change only through its transactions"},
+        {"insert into FA_Item (FA_ID, EntityID, CategoryID, GroupID, GLGroupID, DeptID, LocationID, Added) "
+         "values ('N', 'MFG', 'C', 'G', 'FULL', 'D1', 'L1', 1)",
+         "gets its state and quantity from an approved addition"},
+        {"insert into FA_Item (FA_ID, EntityID, CategoryID, GroupID, GLGroupID, DeptID, LocationID, Disposed) "
+         "values ('N', 'MFG', 'C', 'G', 'FULL', 'D1', 'L1', 1)",
+         "gets its state and quantity from an approved addition"},
         {"update FA_Item set FV_Comm1 = 5", "A has been added, so"},
         {"delete from FA_Item", "constraint fa_trans_fa_id_fkey"},
         {"delete from FA_Department where DeptID = 'D1'", "constraint fa_trans_oldfadept_fkey"},

@@ -13,6 +13,7 @@ protected:
     /// Takes a step. One that can be undone is undone, compared and taken again.
     void take(const RandomWork::Step& step) {
         const Lines before = step.undo.empty() ? Lines() : snapshot();
+        ++tried[step.kind];
         if (!attempt(step.statements))
             return;
         ++done[step.kind];
@@ -45,6 +46,7 @@ protected:
         run(closePeriod(period));
     }
 
+    std::map<Text, int> tried;
     std::map<Text, int> done;
 };
 
@@ -73,6 +75,9 @@ TEST_P(Workload, TwoYearsOfRandomWorkKeepTheInvariants) {
     if (GetParam()) {
         for (const char* kind : {"asset", "approve", "unapprove", "post", "unpost", "depreciate", "undo", "month"})
             EXPECT_GE(done[kind], 3) << kind;
+        // Mostly refused: undoing what a later run went without, and releasing an asset into a depreciated period.
+        for (const char* kind : {"undo after a run", "release"})
+            EXPECT_GE(tried[kind], 3) << kind;
     }
 }
 

@@ -87,6 +87,20 @@ from books group by FA_ID
 having min(Qty) > 0 and max(PeriodID) < greatest((select max(PeriodID) from dba.FA_OpenedPeriod),
                                                  (select max(PeriodID) from books where depr <> 0))
 union all
+select format('%s holds a value in period %s, which was depreciated without it in book %s', FA_ID, PeriodID, book)
+from books b join dba.FA_Item i using (FA_ID) join dba.KVPeriod p using (PeriodID)
+where b.Qty > 0 and depr = 0
+  -- Enough for a charge of at least a cent in any month of the life.
+  and cost - depreciated - salvage_held >= case when book like 'tax%' then i.AgeInMoTax else i.AgeInMo end
+  and i.Depreciate = 1 and i.UnderCons = 0 and coalesce(i.Date_To_FA, i.Date_Added) + interval '1 month' <= p.StartDate
+  and exists (select from dba.FA_GLGroupDtl g where g.ID = i.GLGroupID and g.EntityID = i.EntityID
+                and g.DeprExp_Acc is not null and g.AccDepr_Acc is not null)
+  and exists (select from dba.FA_Balance d
+              where d.PeriodID = b.PeriodID and (d.Depr1 > 0 or d.Depr2 > 0 or d.DeprTax1 > 0 or d.DeprTax2 > 0))
+  -- Until it is posted, which needs the run cancelled, an approval may come after the run.
+  and not exists (select from dba.FA_Trans t
+                  where t.FA_ID = b.FA_ID and t.PeriodID <= b.PeriodID and t.Approved = 1 and t.Posted = 0)
+union all
 select format('The state of transaction %s does not agree with its journal, its approvers or its period', TrNo)
 from dba.FA_Trans t join dba.KVPeriod using (PeriodID), lateral (
     select coalesce(max(Approved), 0) as anyone, coalesce(min(Approved), 0) as everyone

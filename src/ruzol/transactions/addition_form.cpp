@@ -47,6 +47,7 @@ public:
         OnEdited(w.type, [this] { ShowOpeningBalance(); });
         AddLookup(w.assetLookup, FAI.FA_ID, SELECTFAITEMADD);
         OnAccepted(w.asset, [this] { return CheckAsset(); });
+        OnAccepted(w.acquired, [this] { return CheckAcquired(); });
         OnEdited(depreciation.amount1, TakeCommercialDepreciation);
         OnEdited(depreciation.tax1, [] { return ConvertDepreciation(FAT.AccDeprTax1, FAT.AccDeprTax2); });
     }
@@ -63,6 +64,16 @@ private:
         const bool fits = ApprovalLock() ||
                           (ShowAsset() && FAI.Added != 1 && FAI.EntityID == FAT2.EntityID && !NamedByAnotherAddition());
         return fits ? Level::Proceed : RefuseAsset();
+    }
+
+    /// An opening balance brings an asset that was acquired by the transaction's date: a later one would keep it out
+    /// of every depreciation until then.
+    Level CheckAcquired() {
+        if (!w_.acquired.visible() || FAT.Date_Acquired.blank() || FAT.TrDate.blank() ||
+            FAT.Date_Acquired.get() <= FAT.TrDate.get())
+            return Level::Proceed;
+        Message("Date Acquired must not be after the transaction date", "Error", IconError);
+        return StopAt(w_.acquired);
     }
 
     Level CheckBeforeSaving() override {

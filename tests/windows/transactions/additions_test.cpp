@@ -115,6 +115,24 @@ TEST_F(Additions, OfAnOpeningBalanceBringTheirDepreciationAndMayBeApprovedAtOnce
     expectSoundBooks();
 }
 
+TEST_F(Additions, OfAnOpeningBalanceAreAcquiredByTheirDate) {
+    openNew(TFA_ADDITION, "Purchase");
+    user.choose("?FATRTYPE", "Opening balance");
+    user.enter("?FAT:FA_ID", "FUR0006");
+    enterAmount("USD", "5000");
+    user.enter("?FAT:TRDATE", "10-12-2026");
+    user.enter("?FAT:DATE_ACQUIRED", "11-12-2026");
+    EXPECT_EQ(user.answer(), refusal("Date Acquired must not be after the transaction date"));
+    EXPECT_EQ(user.focus(), "?FAT:DATE_ACQUIRED");
+    user.press("?OK");
+    EXPECT_EQ(user.answer(), refusal("Date Acquired must not be after the transaction date")) << "nor on OK";
+    EXPECT_EQ(user.focus(), "?FAT:DATE_ACQUIRED");
+    user.enter("?FAT:DATE_ACQUIRED", "10-12-2026");
+    user.press("?OK");
+    EXPECT_EQ(newest("left(TrNo, 4), Date_Acquired"), "OPEN|2026-12-10");
+    expectSoundBooks();
+}
+
 TEST_F(Additions, AreApprovedAtOnceOnlyAsTheyWereSaved) {
     GLO.FAIMMEDIATEAPPROVE = 1;
     // Another desk changes the row while the saved form reads the rule, between the save and the approval.

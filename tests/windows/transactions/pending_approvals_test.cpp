@@ -112,6 +112,33 @@ TEST_F(PendingApprovals, TellOfAChangedRuleOnceAndThenApprove) {
     }
 }
 
+/// The trade-in of VEH0003 waits for ADMIN alone, at 10,000 and more. A credit adjustment takes its asset below that,
+/// where any user of the type approves: both windows show the book value that the rule goes by.
+TEST_F(PendingApprovals, ShowTheBookValueThatTheRuleGoesBy) {
+    const auto bookValues = [&] {
+        return user.text("?FAT:NETAMT1") + " " + user.text("?FAT:NETAMT2") + " " + user.text("?FAT:NETAMT1TAX") + " " +
+               user.text("?FAT:NETAMT2TAX");
+    };
+    openList(TFAPENDINGAPPROVAL, ADisposal);
+    EXPECT_EQ(bookValues(), "10,238.10 8,190.48 3,937.50 3,076.17");
+
+    openNew(TFA_CREDITADJUSTMENT, "Rebate or impairment");
+    user.press("?CALLLOOKUP");
+    user.pick("MFG-3200");
+    user.enter("?FAT:FA_ID", "VEH0003");
+    enterAmount("USD", "500");
+    user.press("?OK");
+    user.press("?APPROVE");
+
+    openForm(TFADISPOSAL, "DSP26120002", "ANNA");
+    EXPECT_EQ(bookValues(), "9,738.1000 7,790.4800 3,437.5000 2,685.5450") << "on the Book Value tab";
+    openList(TFAPENDINGAPPROVAL, ADisposal, "ANNA");
+    EXPECT_EQ(bookValues(), "9,738.10 7,790.48 3,437.50 2,685.55");
+    user.press("?APPROVE");
+    EXPECT_EQ(database.value("select Approved from FA_Trans" + where(ADisposal)), "1");
+    expectSoundBooks();
+}
+
 TEST_F(PendingApprovals, GoByTheRuleThatTheDatabaseChose) {
     openList(TFAPENDINGAPPROVAL, ATransfer);
     // Later transfers of the type go by another set; this one keeps the approvers that were chosen for it.
@@ -146,6 +173,26 @@ TEST_F(PendingApprovals, ApproveOnlyWhatWasShown) {
     user.press("?APPROVEALL");
     EXPECT_THAT(shown(), IsEmpty());
     expectSoundBooks();
+}
+
+TEST_F(PendingApprovals, ApproveAllTellsHowManyItLeftAndWhereTheReasonsAre) {
+    openList(TFAPENDINGAPPROVAL);
+    // Meanwhile, on another desk, the assets of a disposal, an adjustment and a transfer go.
+    force("update FA_Item set Disposed = 1 where FA_ID in ('VEH0002', 'VEH0003', 'FUR0002')");
+    user.press("?APPROVEALL");
+    EXPECT_EQ(user.answer(),
+              (Box{"3 transactions were not approved.|The Exception Log (Period > Exception Log) says why.",
+                   "Approve All", IconWarning}));
+    EXPECT_THAT(shown(), UnorderedElementsAre(ADisposal, AnAdjustment, ATransfer));
+    EXPECT_EQ(database.value("select count(*) from KVExceptionLog where Submenu = 'Approve All' and EventStr like"
+                             " '% was not approved. %'"),
+              "3");
+
+    force("update FA_Item set Disposed = 0 where FA_ID in ('VEH0003', 'FUR0002')");
+    user.press("?APPROVEALL");
+    EXPECT_EQ(user.answer().text,
+              "1 transaction was not approved.|The Exception Log (Period > Exception Log) says why.");
+    EXPECT_THAT(shown(), ElementsAre(AnAdjustment));
 }
 
 TEST_F(PendingApprovals, ApproveNothingWhileTheRuleCannotBeRead) {
