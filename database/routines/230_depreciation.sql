@@ -25,9 +25,14 @@ $$;
 
 -- The rates of the period's first month, for all settings of the assets to depreciate. A setting that is null has no
 -- rates, and leaves its assets undepreciated.
+--
+-- Measured at 1,000,000 assets, in 0.75 s with these settings:
+-- max_parallel_workers_per_gather: the server gives a statement two workers; eight find the settings sooner.
+-- parallel_tuple_cost: the planner reckons each asset's row costly to gather, and reads them all in one process (1.5 s).
+-- enable_sort: it expects hundreds of thousands of settings where there are some thousands, and sorts them instead
+--   of telling them apart by a hash (1.0 s).
 CREATE OR REPLACE FUNCTION dba.period_rates(p_period integer, p_legacy boolean) RETURNS dba.depreciation_rate[]
-LANGUAGE plpgsql
-SET max_parallel_workers_per_gather = 8 SET parallel_tuple_cost = 0 SET enable_sort = off AS $$
+LANGUAGE plpgsql SET max_parallel_workers_per_gather = 8 SET parallel_tuple_cost = 0 SET enable_sort = off AS $$
 DECLARE
   first_day date := (dba.existing_period(p_period)).StartDate;
   rates dba.depreciation_rate[];
@@ -54,18 +59,34 @@ BEGIN
   RETURN rates;
 END $$;
 
+-- Writes the figures of the run's table (depreciate_balances) to their balances, and says how many it wrote. A nested
+-- loop that finds each balance by its row is the cheapest join here; the planner prices each of those finds as a read
+-- at random, and would rather hash the balances of every period: measured at the second period of 1,000,000 assets,
+-- that took 0.15 s longer, and it grows with each period.
+CREATE OR REPLACE PROCEDURE dba.write_depreciation_figures(OUT p_written bigint)
+LANGUAGE plpgsql SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+BEGIN
+  PERFORM 'pragma:disable:check';  -- the checker of the routines cannot know a table that is made as they run
+  UPDATE dba.FA_Balance b SET Depr1 = run.Depr1, Depr2 = run.Depr2, DeprTax1 = run.DeprTax1, DeprTax2 = run.DeprTax2
+  FROM pg_temp.depreciation_run run WHERE b.ctid = run.balance_row AND run.has_accounts;
+  GET DIAGNOSTICS p_written = ROW_COUNT;
+END $$;
+
 -- Depreciates the period's balances, and logs the assets that it leaves out for want of accounts. p_totals is what
 -- the journals book, summed from the figures that it writes.
 --
--- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after, finding each
--- balance by its row: PostgreSQL writes in one process only. Under the books' lock, nothing else writes the assets,
--- their GL groups or the balances meanwhile, so the rates found first and the rows found next still hold when they
--- are written.
+-- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after: PostgreSQL
+-- writes in one process only. Under the books' lock, nothing else writes the assets, their GL groups or the balances
+-- meanwhile, so the rates found first and the rows found next still hold when they are written.
+--
+-- Measured at 1,000,000 assets, the figures take 2.1 s with these settings:
+-- max_parallel_workers_per_gather: the server gives a statement two workers, and the table's eight (016) work the
+--   figures out in half the time of three or four.
+-- jit: compiling the statement took each of the eight processes 2.6 s (5.4 s).
+-- enable_mergejoin: the planner would sort each worker's assets by their settings to join them to their rates (3.1 s).
 CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean, p_login bpchar,
                                                     OUT p_totals dba.depreciation_total[])
-LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET enable_hashjoin = on
-SET join_collapse_limit = 1 SET from_collapse_limit = 1 SET jit = off SET work_mem = '256MB'
-SET max_parallel_workers_per_gather = 8 AS $$
+LANGUAGE plpgsql SET max_parallel_workers_per_gather = 8 SET jit = off SET enable_mergejoin = off AS $$
 DECLARE
   rates dba.depreciation_rate[] := dba.period_rates(p_period, p_legacy);
   gained dba.FA_PeriodDepreciation[];
@@ -115,8 +136,7 @@ BEGIN
                                     AND (b.DeprTax1 = 0 OR b.DeprTax1 IS NULL)
                                     AND (b.DeprTax2 = 0 OR b.DeprTax2 IS NULL)))) held;
   ANALYZE pg_temp.depreciation_run;
-  -- The checker of the routines cannot know a table that is made as they run; these statements are tried by the tests.
-  PERFORM 'pragma:disable:check';
+  PERFORM 'pragma:disable:check';  -- the checker of the routines cannot know a table that is made as they run
 
   p_totals := ARRAY(SELECT total::dba.depreciation_total
                     FROM (SELECT EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
@@ -128,14 +148,10 @@ BEGIN
   left_out := ARRAY(SELECT format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for '
                                   'entity %s.', FA_ID, p_period, GLGroupID, EntityID)
                     FROM pg_temp.depreciation_run WHERE NOT has_accounts ORDER BY FA_ID);
-
-  -- A nested loop that finds each balance by its row is the cheapest join here, whatever the estimates say.
-  PERFORM set_config('enable_nestloop', 'on', true), set_config('enable_hashjoin', 'off', true);
-  CALL dba.begin_depreciation_writes();
-  UPDATE dba.FA_Balance b SET Depr1 = run.Depr1, Depr2 = run.Depr2, DeprTax1 = run.DeprTax1, DeprTax2 = run.DeprTax2
-  FROM pg_temp.depreciation_run run WHERE b.ctid = run.balance_row AND run.has_accounts;
-  GET DIAGNOSTICS written = ROW_COUNT;
   PERFORM 'pragma:enable:check';
+
+  CALL dba.begin_depreciation_writes();
+  CALL dba.write_depreciation_figures(written);
   IF written <> to_write THEN
     RAISE EXCEPTION 'The balances of period % changed while they were depreciated. Please try again.', p_period;
   END IF;
