@@ -23,8 +23,8 @@ LANGUAGE sql VOLATILE PARALLEL SAFE AS $$
   SELECT p_value
 $$;
 
--- The rates of the period's first month, for all settings of the assets to depreciate. A setting that is null has no
--- rates, and leaves its assets undepreciated.
+-- The rates of the period's first month, for all settings of the assets to depreciate. Of the settings, only the day
+-- that a life starts from may be null (a repair's), and then there are no rates: the asset is not depreciated.
 --
 -- Measured at 1,000,000 assets, in 0.75 s with these settings:
 -- max_parallel_workers_per_gather: the server gives a statement two workers; eight find the settings sooner.
@@ -45,8 +45,7 @@ BEGIN
   FROM (SELECT DISTINCT CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END AS day, CalcOption, CutOffDate,
                Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax
         FROM dba.depreciable_assets WHERE has_accounts) asset
-  WHERE day IS NOT NULL AND Annualized IS NOT NULL AND DeprMtd IS NOT NULL AND AgeInMo IS NOT NULL
-    AND DeprMtdTax IS NOT NULL AND AgeInMoTax IS NOT NULL;
+  WHERE day IS NOT NULL;
   PERFORM 'pragma:table: depreciation_settings (settings dba.depreciation_settings)';  -- for plpgsql_check
   rates := ARRAY(
     SELECT (settings, commercial.*, tax.*)::dba.depreciation_rate
