@@ -68,3 +68,13 @@ LANGUAGE sql STABLE AS $$
   ORDER BY SiteID, Sys
   LIMIT 1
 $$;
+
+-- What the sign-on proposes on a day: the earliest open period, also one that starts later, since periods close in
+-- their order and a closed one takes no work; only when none is open, the day's own, or else the last.
+CREATE OR REPLACE FUNCTION dba.proposed_period(p_day date) RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT min(PeriodID) FROM dba.KVPeriod WHERE FA_Status = 0),
+                  (SELECT max(PeriodID) FROM dba.KVPeriod WHERE p_day BETWEEN StartDate AND EndDate),
+                  (SELECT max(PeriodID) FROM dba.KVPeriod), 0)
+$$;
+COMMENT ON FUNCTION dba.proposed_period IS 'The period that the sign-on proposes on a day.';

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -60,29 +62,57 @@ void startSodium() {
         throw std::runtime_error("Passwords cannot be checked on this computer.");
 }
 
-/// Checked against for a login without a password and for one that no user has, so that every answer takes the
-/// same work and its time tells nothing.
-constexpr const char* StandInHash =
-    "$argon2id$v=19$m=65536,t=2,p=1$vCYYIjGnCDskvNSSCAOXAQ$NabKi4p9EgWXddhXEb6GDZQYlhHN3vpl0uazJ0Dqhns";
+/// The parts of an Argon2id hash as libsodium writes it: $argon2id$v=19$m=<KiB>,t=<passes>,p=1$<salt>$<hash>.
+struct HashSetting {
+    std::string text{};
+    unsigned long long passes = 0;
+    std::size_t memoryKiB = 0;
+    std::vector<unsigned char> salt{};
+};
 
-bool passwordFits(const std::string& login, const std::string& password) {
-    const std::string hash = execute("select passwordhash from {0}.users where login = $1", {login}).first();
+std::optional<HashSetting> parse(const std::string& setting) {
+    HashSetting parsed{.text = setting};
+    std::array<char, 64> salt{};
+    if (std::sscanf(setting.c_str(), "$argon2id$v=19$m=%zu,t=%llu,p=1$%63[A-Za-z0-9+/]", &parsed.memoryKiB,
+                    &parsed.passes, salt.data()) != 3)
+        return std::nullopt;
+    parsed.salt.resize(crypto_pwhash_SALTBYTES);
+    std::size_t length = 0;
+    if (sodium_base642bin(parsed.salt.data(), parsed.salt.size(), salt.data(), std::strlen(salt.data()), nullptr,
+                          &length, nullptr, sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0 ||
+        length != parsed.salt.size())
+        return std::nullopt;
+    return parsed;
+}
+
+/// The stored form of the typed password under the login's own setting, which the database compares with the stored
+/// hash: the hash itself never leaves the database.
+std::string typedHash(const std::string& login, const std::string& password) {
+    const std::string setting = execute("select {0}.password_setting($1)", {login}).first();
+    const auto parsed = parse(setting);
+    if (!parsed)
+        return {};
     startSodium();
-    const bool fits =
-        crypto_pwhash_str_verify(hash.empty() ? StandInHash : hash.c_str(), password.data(), password.size()) == 0;
-    return hash.empty() ? password.empty() : fits;
+    std::array<unsigned char, 32> hash{};
+    if (crypto_pwhash(hash.data(), hash.size(), password.data(), password.size(), parsed->salt.data(), parsed->passes,
+                      parsed->memoryKiB * 1024, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("There is not enough memory to check the password.");
+    std::array<char, sodium_base64_ENCODED_LEN(32, sodium_base64_VARIANT_ORIGINAL_NO_PADDING)> encoded{};
+    sodium_bin2base64(encoded.data(), encoded.size(), hash.data(), hash.size(),
+                      sodium_base64_VARIANT_ORIGINAL_NO_PADDING);
+    return parsed->text + "$" + encoded.data();
 }
 
 /// The database counts wrong passwords of real logins alone, so that no table grows with whatever is typed. A login
-/// that no user has waits here instead, on this desk, as long as sec.record_failed_sign_on makes a real one wait, so
-/// that its answer looks the same.
+/// that no user has waits here instead, on this desk, as long as the database makes a real one wait, so that its
+/// answer looks the same.
 class UnknownLogins {
 public:
     void fail(const std::string& login) {
         const std::scoped_lock lock(mutex);
         Failures& failures = byLogin[runtime::upper(login)];
-        failures.nextTry = Clock::now() + std::chrono::seconds(std::min(1 << std::min(failures.count, 30), 300));
         failures.count = std::min(failures.count, 30) + 1;
+        failures.nextTry = Clock::now() + waitAfter(failures.count);
     }
 
     int secondsBeforeNextTry(const std::string& login) {
@@ -100,6 +130,11 @@ private:
         int count = 0;
         Clock::time_point nextTry{};
     };
+
+    static std::chrono::seconds waitAfter(int failures) {
+        return std::chrono::seconds(std::stoi(
+            execute("select extract(epoch from {0}.wait_after($1))::integer", {std::to_string(failures)}).first()));
+    }
 
     std::mutex mutex;
     std::map<std::string, Failures> byLogin;
@@ -138,14 +173,17 @@ std::optional<User> findUser(const std::string& login) {
     return users.empty() ? std::nullopt : std::optional(users.front());
 }
 
-std::optional<User> authenticate(const std::string& login, const std::string& password) {
-    auto user = findUser(login);
-    const bool fits = passwordFits(user ? user->login : login, password);
-    const bool right = user && user->userGroup != -1 && fits;
-    execute(right ? "call {0}.record_sign_on($1)" : "call {0}.record_failed_sign_on($1)", {login});
+SignOnAnswer authenticate(const std::string& login, const std::string& password) {
+    if (const int wait = unknownLogins().secondsBeforeNextTry(login); wait > 0)
+        return {.secondsToWait = wait};
+    const sql::Result answer =
+        execute("select signed_on, wait from {0}.sign_on($1, $2)", {login, typedHash(login, password)});
+    const auto user = findUser(login);
     if (!user)
         unknownLogins().fail(login);
-    return right ? user : std::nullopt;
+    if (answer.text(0, 0) == "t" && user)
+        return {.user = user};
+    return {.secondsToWait = std::stoi(answer.text(0, 1))};
 }
 
 int secondsBeforeNextTry(const std::string& login) {
@@ -154,7 +192,7 @@ int secondsBeforeNextTry(const std::string& login) {
 }
 
 bool hasPassword(const std::string& login) {
-    return !execute("select passwordhash from {0}.users where login = $1", {login}).first().empty();
+    return execute("select {0}.has_password($1)", {login}).first() == "t";
 }
 
 void addUser(const User& user) {
@@ -169,13 +207,11 @@ void changeUser(const User& user) {
 }
 
 void setPassword(const std::string& login, const std::string& password) {
-    execute("update {0}.users set passwordhash = $2 where login = $1", {login, hashOf(password)});
+    execute("select {0}.set_password($1, $2, false)", {login, hashOf(password)});
 }
 
 bool setFirstPassword(const std::string& login, const std::string& password) {
-    return !execute("update {0}.users set passwordhash = $2 where login = $1 and passwordhash is null returning login",
-                    {login, hashOf(password)})
-                .empty();
+    return execute("select {0}.set_password($1, $2, true)", {login, hashOf(password)}).first() == "t";
 }
 
 std::uint32_t rightsOf(const std::string& login, const std::string& accessKey) {

@@ -33,17 +33,24 @@ void setSchema(const std::string& schema);
 std::vector<User> allUsers();
 /// Whatever the case of its letters.
 std::optional<User> findUser(const std::string& login);
-/// Nothing for an unknown login or a wrong password, after the same work for either. A user without a password signs
-/// on with a blank one. Each failure is counted and logged, and a success forgets them; a login that no user has is
-/// logged without its text and counted on this desk alone.
-std::optional<User> authenticate(const std::string& login, const std::string& password);
+/// The answer to a sign-on: the user, or else how long the login waits before its password is checked again.
+struct SignOnAnswer {
+    std::optional<User> user{};
+    int secondsToWait = 0;
+};
+
+/// No user for an unknown login or a wrong password, after the same work for either; no user and the seconds to wait
+/// while the login waits after wrong passwords, on any desk. A user without a password signs on with a blank one. The
+/// database checks the password, counts and logs each failure, and forgets them at a success; a login that no user has
+/// is logged without its text and waits on this desk alone.
+SignOnAnswer authenticate(const std::string& login, const std::string& password);
 /// After wrong passwords, on any desk, the seconds before the login may try again.
 int secondsBeforeNextTry(const std::string& login);
 bool hasPassword(const std::string& login);
 
 void addUser(const User& user);
 void changeUser(const User& user);
-/// Only its Argon2id hash is stored.
+/// Only its Argon2id hash is stored, by the database's owner.
 void setPassword(const std::string& login, const std::string& password);
 /// The same for a user who has none; false when somebody has set one in the meantime.
 bool setFirstPassword(const std::string& login, const std::string& password);

@@ -1,11 +1,14 @@
 #include "host/installer.h"
 
+#include "runtime/message.h"
 #include "sql/connection.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 
 #include <fmt/format.h>
+
+#include <array>
 
 namespace kestrova::host {
 namespace {
@@ -33,6 +36,18 @@ int installedVersion(sql::Connection& connection) {
     return std::stoi(connection.execute("select coalesce(max(version), 0) from dba.schema_version").first());
 }
 
+/// A desk's login may start a program that the owner has installed, but not install or upgrade it.
+void requireOwner(sql::Connection& connection) {
+    const bool owner = connection
+                           .execute("select coalesce((select pg_has_role(nspowner, 'USAGE') from pg_namespace"
+                                    " where nspname = 'dba'), has_database_privilege(current_database(), 'CREATE'))")
+                           .first() == "t";
+    if (!owner)
+        throw std::runtime_error("This database is installed and upgraded by its owner, and this login is not the "
+                                 "owner's.|Start the program once with the owner's login, and then again with this "
+                                 "one.");
+}
+
 void migrate(sql::Connection& connection) {
     const QFileInfoList migrations = filesOf("schema");
     const int installed = installedVersion(connection);
@@ -40,6 +55,9 @@ void migrate(sql::Connection& connection) {
         throw std::runtime_error(
             fmt::format("The database (version {}) is newer than this program (version {}).|Please update the program.",
                         installed, versionOf(migrations.last())));
+    if (installed == versionOf(migrations.last()))
+        return;
+    requireOwner(connection);
     for (const QFileInfo& migration : migrations)
         if (versionOf(migration) > installed)
             connection.executeScript(textOf({migration}));
@@ -76,37 +94,92 @@ void dropLeftovers(sql::Connection& connection) {
         connection.execute(drops.text(row, 0));
 }
 
-/// Only when they have changed: replacing triggers would have to wait for everybody who is at work.
+/// The roles that the install creates where it may, and an administrator where it may not.
+constexpr std::array<const char*, 2> Roles{"kestrova_desk", "kestrova_repair"};
+
+std::vector<std::string> missingRoles(sql::Connection& connection) {
+    std::vector<std::string> missing;
+    for (const char* role : Roles)
+        if (connection.execute("select to_regrole($1)", {role}).isNull(0, 0))
+            missing.emplace_back(role);
+    return missing;
+}
+
+/// Only when they have changed: replacing triggers would have to wait for everybody who is at work. The desks' role
+/// coming counts as a change, since it is granted its rights only once it is there.
 void loadRoutines(sql::Connection& connection) {
     const std::string routines = textOf(filesOf("routines"));
-    const std::string checksum =
-        QCryptographicHash::hash(routines + textOf(filesOf("schema")), QCryptographicHash::Sha256)
+    const auto checksum = [&] {
+        const bool desks = !connection.execute("select to_regrole('kestrova_desk')").isNull(0, 0);
+        return QCryptographicHash::hash(routines + textOf(filesOf("schema")) + (desks ? "" : "without the desks' role"),
+                                        QCryptographicHash::Sha256)
             .toHex()
             .toStdString();
-    if (connection.execute("select Value from dba.KVConfig where Name = 'RoutinesChecksum'").first() == checksum)
+    };
+    if (connection.execute("select Value from dba.KVConfig where Name = 'RoutinesChecksum'").first() == checksum())
         return;
+    requireOwner(connection);
     connection.executeScript(routines);
     dropLeftovers(connection);
     connection.execute("insert into dba.KVConfig (Name, Value) values ('RoutinesChecksum', $1)"
                        " on conflict (Name) do update set Value = excluded.Value",
-                       {checksum});
+                       {checksum()});
 }
 
+/// The suite's own tables, which the sample's first file fills; it keeps the users that are there.
 bool hasCompany(sql::Connection& connection) {
-    return !connection.execute("select from dba.KVEntity union all select from sec.users limit 1").empty();
+    return !connection
+                .execute("select from dba.KVEntity union all select from dba.KVSite union all select from dba.KVPeriod"
+                         " limit 1")
+                .empty();
+}
+
+bool hasUsers(sql::Connection& connection) {
+    return !connection.execute("select from sec.users limit 1").empty();
+}
+
+/// Empty when the sample went in, or was not asked for.
+std::string putInSample(sql::Connection& connection, Company company) {
+    if (company == Company::AsItIs)
+        return {};
+    if (hasCompany(connection))
+        return company == Company::Sample ? "This database has a company already, so the sample company does not go "
+                                            "into it.|For the sample, start with --sample on a new, empty database."
+                                          : "";
+    if (company == Company::SampleIfNone && hasUsers(connection))
+        return {};
+    connection.executeScript(textOf(filesOf("sample")));
+    return {};
+}
+
+std::string askForRoles(const std::vector<std::string>& missing) {
+    if (missing.empty())
+        return {};
+    std::string lines;
+    for (const std::string& role : missing)
+        lines += fmt::format("|CREATE ROLE {} NOLOGIN;", role);
+    return "The owner of this database may not create roles, and the program needs these. An administrator runs, with "
+           "psql as a superuser or a role with CREATEROLE:|" +
+           lines + "||and then starts the program once more with the owner's login.";
 }
 
 } // namespace
 
-void install(const std::string& target, Company company) {
+std::string install(const std::string& target, Company company) {
     sql::Connection connection(target);
     sql::Transaction transaction(connection);
     connection.execute("select pg_advisory_xact_lock(hashtext('kestrova install'))");
     migrate(connection);
     loadRoutines(connection);
-    if (company == Company::SampleIfNone && !hasCompany(connection))
-        connection.executeScript(textOf(filesOf("sample")));
+    const std::string sample = putInSample(connection, company);
+    const std::string roles = askForRoles(missingRoles(connection));
     transaction.commit();
+    return sample.empty() || roles.empty() ? sample + roles : sample + "||" + roles;
+}
+
+void installAndTell(const std::string& target, Company company) {
+    if (const std::string toDo = install(target, company); !toDo.empty())
+        runtime::Message(toDo, "Installation", runtime::IconWarning);
 }
 
 } // namespace kestrova::host

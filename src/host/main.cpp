@@ -18,8 +18,8 @@ constexpr const char* Usage = R"(Usage: kestrova [--database URI] [--sample | --
 
   --database URI  Use a shared PostgreSQL server, such as postgresql://anna@server/assets.
                   Without it, the program keeps a private database in your data folder.
-  --sample        Put the sample company into a database that has no company yet.
-                  A private database gets it unasked, a shared one never.
+  --sample        Put the sample company into a database that has no company yet,
+                  or say why not. A private database gets it unasked, a shared one never.
   --empty         Leave a new private database without the sample company.
   --help          Show this text.
 )";
@@ -45,7 +45,7 @@ Arguments parse(int count, char** words) {
         if (found == 'd')
             arguments.database = optarg;
         else if (found == 's' || found == 'e')
-            arguments.company = found == 's' ? Company::SampleIfNone : Company::AsItIs;
+            arguments.company = found == 's' ? Company::Sample : Company::AsItIs;
         else
             arguments.exitCode = found == 'h' ? 0 : 2;
     }
@@ -79,7 +79,8 @@ int run(const Arguments& arguments) {
         if (!arguments.database)
             privateDatabase.emplace(PrivateDatabase::defaultFolder());
         const std::string target = arguments.database ? *arguments.database : privateDatabase->target();
-        install(target, arguments.company.value_or(arguments.database ? Company::AsItIs : Company::SampleIfNone));
+        installAndTell(target,
+                       arguments.company.value_or(arguments.database ? Company::AsItIs : Company::SampleIfNone));
         wemba::UseDatabase(target,
                            privateDatabase ? sql::Connection::Revive([&] { privateDatabase->startAgain(); }) : nullptr);
     });

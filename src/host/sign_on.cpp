@@ -45,14 +45,10 @@ void offer(Drop& drop, FileManager& table, const Value& before, const std::funct
 
 std::atomic<bool> passwordsRequired = false;
 
-/// The earliest that is still open, so that a closed month is not offered for work; else today's.
+/// The earliest that is still open, also one that starts after today, so that a closed month is not offered for
+/// work; a closed one only when none is open.
 int proposedPeriod() {
-    return std::stoi(sql::session()
-                         .execute("select coalesce((select min(PeriodID) from dba.KVPeriod"
-                                  "                 where FA_Status = 0 and StartDate <= current_date),"
-                                  " (select PeriodID from dba.KVPeriod"
-                                  "  where current_date between StartDate and EndDate), 0)")
-                         .first());
+    return std::stoi(sql::session().execute("select dba.proposed_period(current_date)").first());
 }
 
 class SignOn : public WindowManager {
@@ -87,11 +83,12 @@ private:
     bool hasChoices() const { return !w.entity.blank() && !w.site.blank() && !w.period.blank(); }
 
     Level TakeOk() try {
-        if (const int wait = access::secondsBeforeNextTry(w.login.value); wait > 0)
-            return Refuse(fmt::format("After a wrong password, this login waits. Try again in {} second{}.", wait,
-                                      wait == 1 ? "" : "s"),
+        const access::SignOnAnswer answer = access::authenticate(w.login.value, w.password.value);
+        if (answer.secondsToWait > 0)
+            return Refuse(fmt::format("After a wrong password, this login waits. Try again in {} second{}.",
+                                      answer.secondsToWait, answer.secondsToWait == 1 ? "" : "s"),
                           w.password);
-        const auto user = access::authenticate(w.login.value, w.password.value);
+        const auto& user = answer.user;
         if (!user) {
             w.password.value.clear();
             return Refuse("The login or the password is wrong.", w.login.blank() ? w.login : w.password);

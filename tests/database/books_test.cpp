@@ -157,6 +157,17 @@ Text BooksTest::refusalOf(const Text& statements) {
     return {};
 }
 
+Text BooksTest::refusalAs(const Text& role, const Text& statements) const {
+    sql::Connection connection(database.target() + " user=" + role, "set search_path = dba, public");
+    const sql::Transaction neverCommitted(connection);
+    try {
+        connection.executeScript(statements);
+    } catch (const sql::Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 void BooksTest::expectRefusals(const std::vector<Refusal>& cases) {
     for (const auto& [statements, sentence] : cases)
         EXPECT_THAT(refusalOf(statements), testing::HasSubstr(sentence)) << statements;

@@ -54,6 +54,8 @@ protected:
 
     /// Why the statements are refused; empty when they are not. Either way nothing of them is kept.
     Text refusalOf(const Text& statements);
+    /// The same when that login sends them, with the books' schema first in its path.
+    Text refusalAs(const Text& role, const Text& statements) const;
 
     struct Refusal {
         Text statements;

@@ -111,5 +111,26 @@ TEST_F(Closing, LeavesTheLedgerItsOwnJournalsAndThePostingOfOurs) {
               "");
 }
 
+// The sign-on proposes what is to be worked in: after closing a month, the next, though it starts later.
+TEST_F(Closing, LeavesTheEarliestOpenPeriodToBeProposed) {
+    struct Case {
+        Text closed;
+        Text day;
+        Text proposed;
+    };
+    const std::vector<Case> cases{
+        {"", "2001-02-10", "1"},           {"1", "2001-01-30", "2"},   {"1", "2001-02-10", "2"},
+        {"1, 2, 3, 4", "2001-02-10", "5"}, {"all", "2001-02-10", "2"}, {"all", "1990-01-01", "26"},
+    };
+    for (const auto& [closed, day, proposed] : cases) {
+        const Text which = closed == "all" ? "true" : closed.empty() ? "false" : "PeriodID in (" + closed + ")";
+        run(fmt::format("set dba.own_writes = on; update KVPeriod set FA_Status = 0;"
+                        "update KVPeriod set FA_Status = 1 where {}; reset dba.own_writes",
+                        which));
+        EXPECT_EQ(read(fmt::format("select dba.proposed_period('{}')", day)), proposed)
+            << closed << " closed, on " << day;
+    }
+}
+
 } // namespace
 } // namespace kestrova::test

@@ -28,18 +28,6 @@ protected:
         }
     }
 
-    /// Why the statements are refused when that login sends them; empty when they are not. Nothing is kept.
-    Text refusalAs(const Text& role, const Text& statements) {
-        sql::Connection connection(database.target() + " user=" + role, "set search_path = dba, public");
-        const sql::Transaction neverCommitted(connection);
-        try {
-            connection.executeScript(statements);
-        } catch (const sql::Error& error) {
-            return error.what();
-        }
-        return {};
-    }
-
     Text plain_;
     Text fixer_;
 };

@@ -28,7 +28,7 @@ struct ProposedPeriod : ProgramTest, testing::WithParamInterface<PeriodCase> {
           }) {}
 };
 
-TEST_P(ProposedPeriod, IsTheEarliestOpenOneUpToToday) {
+TEST_P(ProposedPeriod, IsTheEarliestOpenOne) {
     signOnAs("ANNA");
     EXPECT_THAT(context(program), HasSubstr(GetParam().shown));
 }
@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Periods, ProposedPeriod,
     testing::Values(PeriodCase{"", "Period: 1  "},
                     PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID = 1", "Period: 2  "},
-                    PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID <= 2", "Period: 2  (closed)"}));
+                    PeriodCase{"update KVPeriod set FA_Status = 1 where PeriodID <= 2", "Period: 3  "},
+                    PeriodCase{"update KVPeriod set FA_Status = 1", "Period: 2  (closed)"}));
 
 struct LaterSignOn : ProgramTest {
     LaterSignOn() : ProgramTest(Contents::Suite) {}
@@ -143,6 +144,37 @@ TEST_F(WrongPasswords, OfALoginThatNoUserHasAreAnsweredAlikeAndLeaveNoTrace) {
     EXPECT_EQ(database.value("select string_agg(EventStr, ' / ' order by EventStr) from KVExceptionLog"),
               "Sign-on with a login that no user has / Wrong password for the login BEN");
 }
+
+// Whatever stands in the table, from an earlier version or a repair, is shown as the longest wait.
+TEST_F(WrongPasswords, ShowNoRawErrorWhateverTheWaitSays) {
+    for (const std::string nextTry : {"infinity", "2100-01-01"}) {
+        database.execute("insert into sec.sign_on_failures values ('ANNA', 1, '" + nextTry +
+                         "') on conflict (login) do update set next_try = excluded.next_try");
+        signOnAs("ANNA");
+        EXPECT_EQ(dismiss(), "After a wrong password, this login waits. Try again in 300 seconds.") << nextTry;
+    }
+}
+
+/// The hashes of "kestrel" that an earlier version stored: one with the program's settings, one with others.
+struct EarlierPasswords : ProgramTest, testing::WithParamInterface<const char*> {
+    EarlierPasswords() : ProgramTest(Contents::Suite) {
+        database.execute(fmt::format("update sec.users set passwordhash = '{}' where login = 'ANNA'", GetParam()));
+    }
+};
+
+TEST_P(EarlierPasswords, KeepWorking) {
+    signOnAs("ANNA", "kestrel?");
+    EXPECT_EQ(dismiss(), "The login or the password is wrong.");
+    letWaitsPass();
+    type("kestrel\n");
+    EXPECT_THAT(context(program), HasSubstr("Login: ANNA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hashes, EarlierPasswords,
+    testing::Values(
+        "$argon2id$v=19$m=65536,t=2,p=1$xmOLsnN3ox1FByZ8WlXSYA$Xcq7IpCxh46B7VDvEWITVwAO46nz8iKWEIsVi07fYMA",
+        "$argon2id$v=19$m=32768,t=3,p=1$xhsiQWQ0mE1PnuyiCY/HgA$kfakWKTAnfNyZGUr5E8PRDO2g+g9biwV5kgNmMAjAik"));
 
 struct SharedServer : ProgramTest {
     SharedServer() : ProgramTest(Contents::Suite) { host::requirePasswords(true); }

@@ -162,7 +162,7 @@ TEST(Upgrade, TakesTheRightsToHangCodeOnTheBooksFromEveryRoleButTheOwner) {
     ASSERT_NO_THROW(host::install(database.target(), Company::AsItIs));
     EXPECT_THAT(rightsOnTheBooks(database, "TRIGGER"), IsEmpty());
     EXPECT_THAT(rightsOnTheBooks(database, "REFERENCES"), IsEmpty());
-    EXPECT_THAT(rightsOnTheBooks(database, "UPDATE"), testing::ElementsAre(clerk));
+    EXPECT_THAT(rightsOnTheBooks(database, "UPDATE"), testing::ElementsAre(clerk, "kestrova_desk"));
     // What was made with them before stays, and the books are not written while it stands.
     EXPECT_THAT(database.value("select dba.foreign_code_refusal()"),
                 testing::HasSubstr("The table own.caretakers refers to dba.kvemployee"));
