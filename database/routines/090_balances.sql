@@ -157,7 +157,7 @@ COMMENT ON FUNCTION dba.FA_AssetBalance
 
 -- The approved transactions that move an asset's values.
 CREATE OR REPLACE VIEW dba.booked_transactions AS
-SELECT FA_ID, PeriodID, TransCode FROM dba.FA_Trans WHERE Approved = 1 AND TransCode <> 20;
+SELECT FA_ID, PeriodID, TransCode FROM dba.FA_Trans WHERE Approved = 1 AND TransCode <> dba.transfer_kind();
 
 -- 0 until the first balance transfer or depreciation.
 CREATE OR REPLACE FUNCTION dba.horizon() RETURNS integer

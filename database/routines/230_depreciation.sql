@@ -28,7 +28,7 @@ $$;
 --
 -- Measured at 1,000,000 assets, in 0.75 s with these settings:
 -- max_parallel_workers_per_gather: the server gives a statement two workers; eight find the settings sooner.
--- parallel_tuple_cost: the planner reckons each asset's row costly to gather, and reads them all in one process (1.5 s).
+-- parallel_tuple_cost: the planner reckons each asset's row costly to gather, and reads all in one process (1.5 s).
 -- enable_sort: it expects hundreds of thousands of settings where there are some thousands, and sorts them instead
 --   of telling them apart by a hash (1.0 s).
 CREATE OR REPLACE FUNCTION dba.period_rates(p_period integer, p_legacy boolean) RETURNS dba.depreciation_rate[]
@@ -99,8 +99,10 @@ BEGIN
   -- any. An asset without its accounts is kept only to be logged, and one whose settings found no rates is left out.
   CREATE TEMP TABLE depreciation_run ON COMMIT DROP AS
   SELECT balance_row, FA_ID, has_accounts, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
-         CASE WHEN has_accounts THEN dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount END AS Depr1,
-         CASE WHEN has_accounts THEN dba.depreciation(book2, book2 - salvage2, on_rest, on_book)::dba.amount END AS Depr2,
+         CASE WHEN has_accounts THEN dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount
+              END AS Depr1,
+         CASE WHEN has_accounts THEN dba.depreciation(book2, book2 - salvage2, on_rest, on_book)::dba.amount
+              END AS Depr2,
          CASE WHEN has_accounts THEN dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book)
                                        ::dba.amount END AS DeprTax1,
          CASE WHEN has_accounts THEN dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
@@ -220,7 +222,8 @@ DECLARE
 BEGIN
   CALL dba.trim_register(horizon);
   CALL dba.hand_on_depreciation(p_period);
-  FOR asset IN SELECT DISTINCT FA_ID FROM dba.booked_transactions WHERE PeriodID > p_period AND TransCode <> 1 LOOP
+  FOR asset IN SELECT DISTINCT FA_ID FROM dba.booked_transactions
+               WHERE PeriodID > p_period AND TransCode <> dba.addition_kind() LOOP
     CALL dba.rebook_asset(asset, p_period + 1, horizon);
   END LOOP;
   CALL dba.follow_book_values_with_approvers(NULL, p_period);
