@@ -97,6 +97,8 @@ BEGIN
   -- An asset is charged to where it stood when the period ended. Only a balance without depreciation is written, so
   -- what the rows bring is what the sums gain; those of an entity that a second run keeps are the only ones that have
   -- any. An asset without its accounts is kept only to be logged, and one whose settings found no rates is left out.
+  -- The test for depreciation is column by column, which the statistics can judge: when the planner expected only a
+  -- few rows, it worked the figures out in the one process that gathers the workers' rows (5.1 s in place of 2.1 s).
   CREATE TEMP TABLE depreciation_run ON COMMIT DROP AS
   SELECT balance_row, FA_ID, has_accounts, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
          CASE WHEN has_accounts THEN dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount
