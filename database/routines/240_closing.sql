@@ -31,6 +31,19 @@ END $$;
 COMMENT ON PROCEDURE dba.FA_UpdateBalanceB4Closing
   IS 'Gives every asset in service its balance in this period and in the next.';
 
+-- Names the first of them, so that nobody has to hunt for it.
+CREATE OR REPLACE FUNCTION dba.unapproved_refusal(p_period integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT format('There are some transactions that have not been approved. Transaction %s of period %s '
+                                 'must be approved or voided first.', TrNo, PeriodID)
+                   FROM dba.FA_Trans
+                   WHERE PeriodID = p_period AND Approved = 0 AND Void_ = 0 AND Draft = 0
+                   ORDER BY SiteID, Sys
+                   LIMIT 1), '')
+$$;
+COMMENT ON FUNCTION dba.unapproved_refusal
+  IS 'Why the period cannot be closed while it has unapproved transactions, or blank.';
+
 CREATE OR REPLACE FUNCTION dba.closing_refusal(p_period dba.KVPeriod, p_status integer) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT CASE
@@ -40,7 +53,8 @@ LANGUAGE sql STABLE AS $$
       THEN format('Period %s must be %s in the inventory first.', p_period.PeriodID, closed)
     WHEN (SELECT FA_Status FROM dba.KVPeriod WHERE PeriodID = p_period.PeriodID - 1) < p_status
       THEN format('Period %s must be %s first.', p_period.PeriodID - 1, closed)
-    ELSE dba.pending_transaction_refusal(p_period.PeriodID, p_transfers_too => true)
+    ELSE coalesce(nullif(dba.unapproved_refusal(p_period.PeriodID), ''),
+                  dba.pending_transaction_refusal(p_period.PeriodID, p_transfers_too => true))
   END
   FROM (SELECT CASE p_status WHEN 2 THEN 'closed permanently' ELSE 'closed' END) AS wording(closed)
 $$;

@@ -40,6 +40,8 @@ TEST_F(Closing, GoesInOrderAndOnlyWithNothingPending) {
     expectRefusals({
         {enter("X", "DB", 1, "A", 5) + closePeriod(1), "X of period 1 must be approved or voided"},
         {transfer("X", 1, "A", "D1", "D2") + closePeriod(1), "X of period 1 must be approved or voided"},
+        {enter("X", "DB", 1, "A", 5) + enter("Y", "DB", 1, "A", 5) + closePeriod(1),
+         "There are some transactions that have not been approved. Transaction X of period 1"},
         {unpost("T1") + closePeriod(1), "T1 of period 1 must be posted"},
         {"update KVPeriod set IN_Status = 1;" + closePeriod(1, 2), "closed permanently in the inventory first"},
         {closePeriod(2), "Period 1 must be closed first"},

@@ -63,11 +63,15 @@ private:
         return true;
     }
 
+    /// In the database's words, which name the first of them.
     bool HasUnapproved() const {
-        return Finds(
-            sql::format("Select 1 from DBA.FA_Trans where PeriodID={} and Approved=0 and Void_=0 and Draft=0", period_),
-            "There are some transactions that have not been approved.|"
-            "They should be approved before closing period");
+        Var<std::string> refusal;
+        if (!SqlPassThrough(refusal, sql::format("select DBA.unapproved_refusal({})", period_), OnError::Box()))
+            return true;
+        if (refusal.blank())
+            return false;
+        Message(refusal, "Failed", IconError);
+        return true;
     }
 
     bool HasUnposted() const {

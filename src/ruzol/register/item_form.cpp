@@ -102,6 +102,9 @@ private:
     void ApplyLocks() {
         w.id.disable();
         w.category.disable();
+        // The database keeps an added asset's GL group, whose accounts its entries have been booked to.
+        if (FAI.Added == 1)
+            w.glGroup.disable();
         if (ItemIsDepreciated(FAI.FA_ID) != Answer::No || FAI.Added == 1) {
             w.entity.disable();
             disable({w.depreciate, w.dateToFa, w.age, w.ageTax, w.salvage1, w.salvage2, w.salvageTax1, w.salvageTax2,

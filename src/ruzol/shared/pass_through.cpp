@@ -55,6 +55,15 @@ bool SqlPassThrough(wemba::FileManager& record, const std::string& rows, const O
     }
 }
 
+std::optional<sql::Result> SqlRows(const std::string& query, const OnError& onError) {
+    try {
+        return sql::run(query);
+    } catch (const sql::Error& error) {
+        Report(sql::explain(error), onError);
+        return std::nullopt;
+    }
+}
+
 Answer Probe(const std::string& query, const OnError& onError) {
     if (!SqlPassThrough(DUM.ResultLong, query, onError))
         return Answer::Failed;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "sql/connection.h"
 #include "sql/literal.h"
 #include "wemba/file_manager.h"
+
+#include <optional>
 
 namespace kestrova::ruzol {
 
@@ -36,6 +39,9 @@ bool SqlPassThrough(const std::string& statement, const OnError& onError);
 /// Reads the first row of `rows`, such as a call of a function that gives rows of the record's table, into the record
 /// buffer. No row leaves it blank.
 bool SqlPassThrough(wemba::FileManager& record, const std::string& rows, const OnError& onError);
+
+/// The rows of a query, for a caller that reads more than one value. A failure is shown and gives nothing.
+std::optional<sql::Result> SqlRows(const std::string& query, const OnError& onError);
 
 enum class Answer { No, Yes, Failed };
 

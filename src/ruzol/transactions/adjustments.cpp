@@ -7,14 +7,12 @@
 namespace kestrova::ruzol {
 namespace {
 
-constexpr const char* AssetIsDisposed = "Cannot approve transaction because this item has been disposed";
-
 class AdjustmentList : public TransactionBrowse {
 public:
     using TransactionBrowse::TransactionBrowse;
 
 private:
-    bool MayApprove() override { return HasUndisposedAssetToApprove(AssetIsDisposed); }
+    bool MayApprove() override { return HasUndisposedAssetToApprove(AdjustedAssetIsDisposed); }
 };
 
 class AdjustmentForm : public AssetTransactionForm {
@@ -44,7 +42,7 @@ private:
     bool MayApprove(Approving how) override {
         if (!HasAssetToApprove() || (how == Approving::OnTab && FAI.Added == 1 && !Store()))
             return false;
-        return FAI.Disposed != 1 || Refuse(AssetIsDisposed);
+        return FAI.Disposed != 1 || Refuse(AdjustedAssetIsDisposed);
     }
 
     bool MayUnapproveInTurn() override { return UndepreciatedInOwnPeriod(); }

@@ -8,19 +8,26 @@
 namespace kestrova::ruzol {
 namespace {
 
-Answer ApproverStands(int number, int approved) {
-    return Probe(sql::format("select 1 from DBA.FA_TransApproval"
-                             " where SiteID = {} and Sys = {} and ApproverNo = {} and Approved = {}",
-                             FAT.SiteID, FAT.Sys, number, approved),
-                 OnError::FileError());
+/// What an approver whose turn it is not is told, by how the rule counts turns.
+struct TurnRefusal {
+    const char* toApprove;
+    const char* toUnapprove;
+    const char* caption;
+};
+
+TurnRefusal RefusalOfTurn(const ApprovalRule& rule) {
+    if (rule.byGroup)
+        return {"Access denied !|Another group must approve first.",
+                "Access denied !|Another group must unapprove first.", "Warning"};
+    return {"Access denied !|Another user must approve first.", "Access denied !|Another user must unapprove first.",
+            "Error"};
 }
 
-bool WriteApproverRow(Approver approver, bool approved) {
-    if (!FAT1.Fetch(FAT.SiteID, FAT.Sys, approver.number))
-        return false;
-    FAT1.Approved = approved ? 1 : 0;
-    FAT1.ApprovedDate = approved ? Date::today() : Date();
-    return FAT1.Update();
+/// The approval date is the database's: the date_approval trigger sets it and clears it.
+std::string ApproverWrite(const Approver& approver, bool approved) {
+    return sql::format(
+        "update DBA.FA_TransApproval set Approved = {} where SiteID = {} and Sys = {} and ApproverNo = {}",
+        approved ? 1 : 0, FAT.SiteID, FAT.Sys, approver.number);
 }
 
 /// What an approval is of: every column whose change changes what approving does to the books, which leaves out the
@@ -54,16 +61,40 @@ std::string StoredAsShown(const Variable& field) {
 constexpr const char* LinesDigest = "(select md5(isnull(string_agg(d.FA_ID || ' ' || d.Qty, ',' order by d.LineNo),"
                                     " '')) from DBA.FA_TransDtl d where d.SiteID = FAT.SiteID and d.Sys = FAT.Sys)";
 
-std::string ApproverWrite(Approver approver) {
-    return sql::format("update DBA.FA_TransApproval set Approved = 1, ApprovedDate = {}"
-                       " where SiteID = {} and Sys = {} and ApproverNo = {}",
-                       Date::today(), FAT.SiteID, FAT.Sys, approver.number);
-}
-
 bool RefuseChangedFigures() {
     return Refuse("This transaction has been changed since it was shown, and is shown again as it is now.|"
                   "Please look at it again before you approve it.",
                   "Warning", IconWarning);
+}
+
+/// Writes the approver's row, under the books' lock and in one database transaction with the test that the stored
+/// transaction still has the figures that were seen. When it has not, tells the approver to look again.
+void WriteApprovalAsSeen(const Approver& approver, const SeenFigures& seen) {
+    const std::string stillSeen =
+        sql::format("select 1 from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {} and ", FAT.SiteID, FAT.Sys) +
+        seen.figures +
+        (seen.lines.empty()
+             ? " and not exists (select 1 from DBA.FA_TransDtl d where d.SiteID = FAT.SiteID and d.Sys = FAT.Sys)"
+             : sql::format(" and {} = {}", sql::Fragment{LinesDigest}, seen.lines));
+    try {
+        if (!RunIfStillSeen(stillSeen, ApproverWrite(approver, true)))
+            RefuseChangedFigures();
+    } catch (const sql::Error& error) {
+        DefaultErrors().Throw(error);
+    }
+}
+
+/// The database checks every earlier turn, and so does this.
+bool IsTurnToApprove(const Turn& turn, const OnError& onError) {
+    const Answer allowed = Probe(sql::format("select DBA.KV_AllowedToApprove({}, {}, 'FA', {}, {})", FAT.SiteID,
+                                             FAT.Sys, turn.approver.number, turn.approver.group),
+                                 onError);
+    const TurnRefusal refusal = RefusalOfTurn(turn.rule);
+    return allowed == Answer::Yes || (allowed == Answer::No && Refuse(refusal.toApprove, refusal.caption));
+}
+
+int NumberAt(const sql::Result& rows, int column) {
+    return rows.isNull(0, column) ? 0 : std::stoi(rows.text(0, column));
 }
 
 void SupervisorUnapproveLog() {
@@ -98,13 +129,14 @@ bool HasFinalNumber() {
     return !ProvisionalNumber() || Refuse("Cannot approve transaction with malformed transaction number (:nnn...)");
 }
 
-std::optional<Approver> FetchOwnApprover() {
-    FAT1.SiteID = FAT.SiteID;
-    FAT1.Sys = FAT.Sys;
-    FAT1.ApproverID = GLO.CURRENTLOGIN;
-    if (!FAT1.FetchBy({FAT1.SiteID, FAT1.Sys, FAT1.ApproverID}))
+std::optional<Approver> OwnApprover() {
+    const auto rows = SqlRows(sql::format("select ApproverNo, GroupNo, Approved, ApproverID from DBA.FA_TransApproval"
+                                          " where SiteID = {} and Sys = {} and ApproverID = {} order by ApproverNo",
+                                          FAT.SiteID, FAT.Sys, GLO.CURRENTLOGIN),
+                              OnError::FileError());
+    if (!rows || rows->empty())
         return std::nullopt;
-    return Approver{FAT1.ApproverNo, FAT1.GroupNo};
+    return Approver{NumberAt(*rows, 0), NumberAt(*rows, 1), rows->text(0, 3), NumberAt(*rows, 2) == 1};
 }
 
 bool RefuseChangedApprovers() {
@@ -112,45 +144,56 @@ bool RefuseChangedApprovers() {
 }
 
 std::optional<ApprovalRule> ReadApprovalRule(const OnError& onError) {
-    if (!SqlPassThrough(DUM.ResultDecimal, sql::format("select DBA.GetPK_Approval({},{},'FA')", FAT.SiteID, FAT.Sys),
-                        onError))
+    const auto rows = SqlRows(sql::format("select r.PK, r.Sequential, r.Group_, r.Partial, r.Minimal, s.Description"
+                                          " from (select DBA.GetPK_Approval({}, {}, 'FA') as PK) as chosen"
+                                          " left join DBA.KVApprovalSetDtl r on r.PK = chosen.PK"
+                                          " left join DBA.KVApprovalSet s on s.AppSetID = r.AppSetID",
+                                          FAT.SiteID, FAT.Sys),
+                              onError);
+    if (!rows)
         return std::nullopt;
-    if (DUM.ResultDecimal == 0 || !KVA2.Fetch(DUM.ResultDecimal))
+    if (rows->empty() || rows->isNull(0, 0))
         return ApprovalRule{};
-    return ApprovalRule{KVA2.PK, KVA2.Sequential == 1, KVA2.Group_ != 0, KVA2.Partial == 1, KVA2.Minimal};
+    return ApprovalRule{NumberAt(*rows, 0),      rows->text(0, 5),        NumberAt(*rows, 1) == 1,
+                        NumberAt(*rows, 2) != 0, NumberAt(*rows, 3) == 1, NumberAt(*rows, 4)};
 }
 
-bool ApprovalSequenceCheck(const ApprovalRule& rule, Approver approver, const OnError& onError) {
-    if (!rule.sequential)
-        return true;
-    if (!rule.byGroup)
-        return RefuseIf(ApproverStands(approver.number - 1, 0), "Access denied !|Another user must approve first.");
-    const std::string allowed = sql::format("select  DBA.KV_AllowedToApprove({},{}, 'FA',{},{})", FAT.SiteID, FAT.Sys,
-                                            approver.number, approver.group);
-    return Probe(allowed, onError) == Answer::Yes ||
-           Refuse("Access denied !|Another group must approve first.", "Warning");
+std::optional<Turn> OwnTurn(const OnError& ruleError) {
+    const auto approver = OwnApprover();
+    if (!approver)
+        return std::nullopt;
+    const auto rule = ReadApprovalRule(ruleError);
+    return rule ? std::optional(Turn{*approver, *rule}) : std::nullopt;
 }
 
-bool UnapproveSequenceCheck(const ApprovalRule& rule, Approver approver, const OnError& onError) {
-    if (!rule.sequential)
-        return true;
-    if (!rule.byGroup)
-        return RefuseIf(ApproverStands(approver.number + 1, 1), "Access denied !|Another user must unapprove first.");
-    const std::string allowed =
-        sql::format("select DBA.KV_AllowedToUnapprove({},{}, 'FA',{})", FAT.SiteID, FAT.Sys, approver.group);
-    return Probe(allowed, onError) == Answer::Yes ||
-           Refuse("Access denied !|Another group must unapprove first.", "Warning");
+bool ApproveAsSeen(const TransactionKind& kind, const SeenFigures& seen, const ApprovalSteps& steps) {
+    if (!HoldsApproveRight(kind) || !HasFinalNumber() || !steps.kindTests())
+        return false;
+    const auto turn = steps.turn();
+    if (!turn || !IsTurnToApprove(*turn, steps.turnError) || !steps.inTurn())
+        return false;
+    WriteApprovalAsSeen(turn->approver, seen);
+    return true;
+}
+
+bool MayUnapproveInTurn(const Turn& turn, const OnError& onError) {
+    const Answer later = Probe(sql::format("select 1 where DBA.later_turn_approved({}, {}, {}, {})", FAT.SiteID,
+                                           FAT.Sys, turn.approver.number, turn.approver.group),
+                               onError);
+    const TurnRefusal refusal = RefusalOfTurn(turn.rule);
+    return RefuseIf(later, refusal.toUnapprove, refusal.caption);
 }
 
 std::string StoredLinesDigest() {
     if (FAT.TransCode != Transfer.code)
         return {};
+    Var<std::string> digest;
     SqlPassThrough(
-        DUM.ResultText,
+        digest,
         std::string("select ") + LinesDigest +
             sql::format(" from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {}", FAT.SiteID, FAT.Sys),
         OnError::FileError());
-    return DUM.ResultText;
+    return digest;
 }
 
 SeenFigures SeenInBuffer(const std::string& linesDigest) {
@@ -180,27 +223,14 @@ bool RunIfStillSeen(const std::string& stillSeen, const std::string& statement) 
     return true;
 }
 
-bool WriteApprovalAsSeen(Approver approver, const SeenFigures& seen) {
-    const std::string stillSeen =
-        sql::format("select 1 from DBA.FA_Trans FAT where FAT.SiteID = {} and FAT.Sys = {} and ", FAT.SiteID, FAT.Sys) +
-        seen.figures +
-        (seen.lines.empty()
-             ? " and not exists (select 1 from DBA.FA_TransDtl d where d.SiteID = FAT.SiteID and d.Sys = FAT.Sys)"
-             : sql::format(" and {} = {}", sql::Fragment{LinesDigest}, seen.lines));
+bool WriteUnapproval(const Approver& approver) {
     try {
-        if (!RunIfStillSeen(stillSeen, ApproverWrite(approver)))
-            return RefuseChangedFigures();
+        sql::run(ApproverWrite(approver, false));
     } catch (const sql::Error& error) {
         DefaultErrors().Throw(error);
         return false;
     }
-    return FAT1.Fetch(FAT.SiteID, FAT.Sys, approver.number);
-}
-
-bool WriteUnapproval(Approver approver) {
-    if (!WriteApproverRow(approver, false))
-        return false;
-    if (FAT1.ApproverID != GLO.CURRENTLOGIN)
+    if (approver.login != GLO.CURRENTLOGIN.get())
         SupervisorUnapproveLog();
     return true;
 }

@@ -3,11 +3,6 @@
 #include "ruzol/shared/rights.h"
 
 namespace kestrova::ruzol {
-namespace {
-
-constexpr const char* ApproveCaption = "&Approve";
-
-} // namespace
 
 ApprovalTab::ApprovalTab(WindowManager& form, ApprovalPane& pane, const TransactionKind& kind, ApprovalSubject& subject)
     : WindowComponent(form), pane_(pane), kind_(kind), settings_(kind.form), subject_(subject),
@@ -32,17 +27,16 @@ void ApprovalTab::ShowRule() {
     pane_.ruleGroup.show(rule_.key != 0);
     if (rule_.key == 0)
         return;
-    KVA.Fetch(FAT2.AppSetID);
-    pane_.setName.setCaption(KVA.Description);
+    pane_.setName.setCaption(rule_.setName);
     pane_.order.setCaption(!rule_.sequential ? "Not Sequential"
                                              : (rule_.byGroup ? "Sequential, Group" : "Sequential, No Group"));
     pane_.quorum.setCaption(rule_.partial ? fmt::format("Partial, Minimal = {}", rule_.minimal) : "Not Partial");
 }
 
 void ApprovalTab::FollowSelection() {
-    selected_ = {FAT1.ApproverNo, FAT1.GroupNo};
-    selectedLogin_ = FAT1.ApproverID.get();
-    pane_.approve.setCaption(FAT1.Approved == 1 ? "&Unapprove" : ApproveCaption);
+    selected_ = {FAT1.ApproverNo, FAT1.GroupNo, FAT1.ApproverID.get(), FAT1.Approved == 1};
+    mode_ = selected_.approved ? Mode::Unapproving : Mode::Approving;
+    pane_.approve.setCaption(mode_ == Mode::Unapproving ? "&Unapprove" : "&Approve");
     if (KVP.Fetch(GLO.CURRENTPERIOD))
         pane_.approve.enable(KVP.FA_Status == 0 && MayActOnSelected());
 }
@@ -56,54 +50,54 @@ bool ApprovalTab::MayActOnSelected() const {
 
 Level ApprovalTab::TakeEvent(const Event& event) {
     if (event.is(Event::Accepted, pane_.approve))
-        pane_.approve.caption() == ApproveCaption ? Approve() : Unapprove();
+        mode_ == Mode::Approving ? Approve() : Unapprove();
     return Level::Proceed;
 }
 
 /// Any save, here or in another window, may have chosen the approvers anew since the row was selected.
-bool ApprovalTab::SelectedStillBelongsTo(const std::string& login) {
+std::optional<Turn> ApprovalTab::SelectedTurn() {
     if (FAT1.Fetch(FAT.SiteID, FAT.Sys, selected_.number) && FAT1.GroupNo == selected_.group &&
-        equalIgnoringCase(FAT1.ApproverID.get(), login))
-        return true;
+        equalIgnoringCase(FAT1.ApproverID.get(), selected_.login))
+        return Turn{selected_, rule_};
     RefuseChangedApprovers();
     ShowApprovers();
-    return false;
+    return std::nullopt;
 }
 
 void ApprovalTab::Approve() {
     // Before the form stores what was typed, which reads the row back with whatever another desk has changed.
     const SeenFigures seen = SeenInBuffer(seenLines_);
-    if (HoldsApproveRight(kind_) && HasFinalNumber() && subject_.MayApprove(Approving::OnTab) &&
-        SelectedStillBelongsTo(GLO.CURRENTLOGIN.get()) &&
-        ApprovalSequenceCheck(rule_, selected_, OnError::Box(settings_.prefixes.allowedToApprove)) &&
-        subject_.MayApproveInTurn(Approving::OnTab)) {
-        WriteApprovalAsSeen(selected_, seen);
+    if (ApproveAsSeen(kind_, seen,
+                      {.kindTests = [this] { return subject_.MayApprove(Approving::OnTab); },
+                       .turn = [this] { return SelectedTurn(); },
+                       .inTurn = [this] { return subject_.MayApproveInTurn(Approving::OnTab); },
+                       .turnError = OnError::Box(settings_.prefixes.allowedToApprove)}))
         subject_.ShowStored();
-    }
 }
 
 void ApprovalTab::Unapprove() {
     if (FAT.Posted == 1)
         return Message("Access denied !|Cannot unapprove posted transaction.", "Error", IconError);
-    if (subject_.MayUnapprove() && SelectedStillBelongsTo(selectedLogin_) &&
-        UnapproveSequenceCheck(rule_, selected_, OnError::Box(settings_.prefixes.allowedToUnapprove)) &&
+    if (!subject_.MayUnapprove())
+        return;
+    const auto turn = SelectedTurn();
+    if (turn && MayUnapproveInTurn(*turn, OnError::Box(settings_.prefixes.allowedToUnapprove)) &&
         subject_.MayUnapproveInTurn()) {
-        WriteUnapproval(selected_);
+        WriteUnapproval(turn->approver);
         subject_.ShowStored();
     }
 }
 
+/// The login approves their own row only, and says nothing when they have none.
 void ApprovalTab::ImmediateApprove() {
     // What was just saved, and is all that the approver has seen.
     const SeenFigures seen = SeenInBuffer(seenLines_);
-    const auto approver = FetchOwnApprover();
-    if (!approver || !HoldsApproveRight(kind_))
-        return;
-    const auto rule = ReadApprovalRule(OnError::Box(settings_.prefixes.immediateRule));
-    if (rule && HasFinalNumber() && subject_.MayApprove(Approving::Immediately) &&
-        ApprovalSequenceCheck(*rule, *approver, OnError::Box(settings_.prefixes.immediateAllowed)) &&
-        subject_.MayApproveInTurn(Approving::Immediately))
-        WriteApprovalAsSeen(*approver, seen);
+    if (OwnApprover())
+        ApproveAsSeen(kind_, seen,
+                      {.kindTests = [this] { return subject_.MayApprove(Approving::Immediately); },
+                       .turn = [this] { return OwnTurn(OnError::Box(settings_.prefixes.immediateRule)); },
+                       .inTurn = [this] { return subject_.MayApproveInTurn(Approving::Immediately); },
+                       .turnError = OnError::Box(settings_.prefixes.immediateAllowed)});
 }
 
 } // namespace kestrova::ruzol

@@ -8,18 +8,19 @@ namespace kestrova::ruzol {
 
 enum class Approving { OnTab, Immediately };
 
-/// What the approval tab asks of its form. A test finds the transaction in FAT, and says why when it gives false.
+/// What the approval tab asks of its form: the kind's own tests, which ApproveAsSeen runs among the common ones. A test
+/// finds the transaction in FAT, and says why when it gives false.
 class ApprovalSubject {
 public:
     virtual ~ApprovalSubject() = default;
 
-    /// Before the approver list and the sequence are checked. This is where most kinds store what was typed.
+    /// Before the approver and their turn are checked. This is where most kinds store what was typed.
     virtual bool MayApprove(Approving how) = 0;
     /// After them.
     virtual bool MayApproveInTurn(Approving) { return true; }
-    /// Before the sequence is checked.
+    /// Before the approver and their turn are checked.
     virtual bool MayUnapprove() { return true; }
-    /// After it.
+    /// After them.
     virtual bool MayUnapproveInTurn() { return true; }
     /// The database has answered an approval or an unapproval, and the form is to show what it holds now.
     virtual void ShowStored() = 0;
@@ -42,10 +43,14 @@ private:
     void Open() override;
     Level TakeEvent(const Event& event) override;
 
+    /// What the button does to the selected row.
+    enum class Mode { Approving, Unapproving };
+
     void ShowRule();
     void FollowSelection();
     bool MayActOnSelected() const;
-    bool SelectedStillBelongsTo(const std::string& login);
+    /// The selected approver and the rule, while the row still belongs to the same login.
+    std::optional<Turn> SelectedTurn();
     void Approve();
     void Unapprove();
 
@@ -56,7 +61,7 @@ private:
     QBRSQL1 approvers_;
     ApprovalRule rule_;
     Approver selected_;
-    std::string selectedLogin_;
+    Mode mode_ = Mode::Approving;
     std::string seenLines_;
 };
 

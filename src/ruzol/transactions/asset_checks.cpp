@@ -34,8 +34,8 @@ bool IsFirstAddition() {
 
 bool AssetHoldsQuantity(const OnError& onError) {
     const std::string held = sql::format("select Qty from DBA.FA_Item where FA_ID = {}", FAT.FA_ID);
-    return SqlPassThrough(DUM.ResultDecimal, held, onError) &&
-           (FAT.Qty.get() <= DUM.ResultDecimal.get() || Refuse(QuantityAboveAssets));
+    Var<Decimal> quantity;
+    return SqlPassThrough(quantity, held, onError) && (FAT.Qty.get() <= quantity.get() || Refuse(QuantityAboveAssets));
 }
 
 Answer AssetDepreciatedFrom(int periodId, const OnError& onError) {

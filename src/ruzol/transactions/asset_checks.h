@@ -8,6 +8,11 @@ namespace kestrova::ruzol {
 inline constexpr const char* MissingAsset = "Cannot approve transaction with missing Fixed Asset Item ID";
 /// Reads the asset into FAI, and refuses to approve without one.
 bool HasAssetToApprove();
+/// Of a disposal whose asset another disposal has taken.
+inline constexpr const char* DisposedByEarlierTransaction =
+    "Cannot approve because this item has been disposed by previous transaction";
+/// Of an adjustment whose asset has been disposed of.
+inline constexpr const char* AdjustedAssetIsDisposed = "Cannot approve transaction because this item has been disposed";
 /// The same, and refuses an asset that has been disposed of, in the caller's words.
 bool HasUndisposedAssetToApprove(const std::string& refusal);
 /// Refuses an asset in FAI that another addition has brought in.

@@ -20,8 +20,7 @@ public:
 
 private:
     bool MayApprove() override {
-        constexpr auto refusal = "Cannot approve because this item has been disposed by a previous transaction";
-        return (HasTakenEffect() || HasUndisposedAssetToApprove(refusal)) && FAT.Update();
+        return (HasTakenEffect() || HasUndisposedAssetToApprove(DisposedByEarlierTransaction)) && FAT.Update();
     }
 
     bool MayApproveInTurn() override { return HasTakenEffect() || AssetHoldsQuantity(OnError::Stop()); }
@@ -93,9 +92,7 @@ private:
     }
 
     bool MayApprove(Approving) override {
-        constexpr auto refusal =
-            "Cannot approve transaction because this item has been disposed by previous transaction";
-        return (HasTakenEffect() || HasUndisposedAssetToApprove(refusal)) && Store();
+        return (HasTakenEffect() || HasUndisposedAssetToApprove(DisposedByEarlierTransaction)) && Store();
     }
 
     /// Asks the database too, since another disposal may have lowered the quantity while the form was open.

@@ -58,10 +58,8 @@ std::string PendingDigest() {
     return FiguresDigestQuery(WaitingForLogin());
 }
 
-/// The key of the rule that the database chose the transaction's approvers by. Nothing when the database fails.
-std::optional<int> ApprovalKey() {
-    const auto rule = ReadApprovalRule(OnError::Box("GetPK_Approval="));
-    return rule ? std::optional(rule->key) : std::nullopt;
+OnError RuleError() {
+    return OnError::Box("GetPK_Approval=");
 }
 
 bool PassesTestsOfKind() {
@@ -71,10 +69,8 @@ bool PassesTestsOfKind() {
         return HasAssetToApprove() &&
                (FAI.Added != 1 || Refuse("Cannot approve because this item has been added by previous transaction"));
     if (Is(Disposal))
-        return HasUndisposedAssetToApprove(
-                   "Cannot approve because this item has been disposed by previous transaction") &&
-               AssetHoldsQuantity(OnError::Stop());
-    return HasUndisposedAssetToApprove("Cannot approve transaction because this item has been disposed");
+        return HasUndisposedAssetToApprove(DisposedByEarlierTransaction) && AssetHoldsQuantity(OnError::Stop());
+    return HasUndisposedAssetToApprove(AdjustedAssetIsDisposed);
 }
 
 void ConvertAmount(Variable& result, const std::string& currency) {
@@ -100,8 +96,9 @@ private:
     void Reset(bool) override { Take(); }
 
     void Take() {
-        SqlPassThrough(DUM.ResultText, PendingDigest(), OnError::FileError());
-        digest_ = DUM.ResultText;
+        Var<std::string> digest;
+        SqlPassThrough(digest, PendingDigest(), OnError::FileError());
+        digest_ = digest;
     }
 
     std::string digest_;
@@ -147,7 +144,8 @@ private:
         ShowRelatedRows();
         if (FAT.TrNo != keyedTrNo_) {
             keyedTrNo_ = FAT.TrNo;
-            selectedApprovalKey_ = pending_.HasRow() ? ApprovalKey().value_or(0) : 0;
+            const auto rule = pending_.HasRow() ? ReadApprovalRule(RuleError()) : std::nullopt;
+            selectedApprovalKey_ = rule ? rule->key : 0;
         }
     }
 
@@ -182,17 +180,18 @@ private:
 
     void Approve() {
         const TransactionKind* kind = KindOfRow();
-        if (kind != nullptr && HoldsApproveRight(*kind) && HasFinalNumber() && PassesTestsOfKind() && RuleIsUnchanged())
-            if (const auto approver = FetchOwnApprover())
-                WriteApprovalAsSeen(*approver, seen_);
+        if (kind != nullptr)
+            ApproveAsSeen(*kind, seen_,
+                          {.kindTests = PassesTestsOfKind, .turn = [this] { return TurnUnderShownRule(); }});
     }
 
-    /// A change is told once: the next press approves under the new rule.
-    bool RuleIsUnchanged() {
-        const auto freshApprovalKey = ApprovalKey();
-        if (!freshApprovalKey)
-            return false;
-        return std::exchange(selectedApprovalKey_, *freshApprovalKey) == *freshApprovalKey || RefuseChangedApprovers();
+    /// A change of the rule is told once: the next press approves under the new rule.
+    std::optional<Turn> TurnUnderShownRule() {
+        const auto turn = OwnTurn(RuleError());
+        if (!turn)
+            return std::nullopt;
+        const int shownKey = std::exchange(selectedApprovalKey_, turn->rule.key);
+        return shownKey == turn->rule.key || RefuseChangedApprovers() ? turn : std::nullopt;
     }
 
     void ApproveAll() {
@@ -203,10 +202,13 @@ private:
             sql::format("NORESULTCALL DBA.FA_ApproveAll({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", GLO.SITEID1,
                         GLO.SITEID2, GLO.ENTITY1, GLO.ENTITY2, GLO.CURRENTPERIOD, GLO.CURRENTLOGIN, date, pattern,
                         SortColumn(), ApprovableKinds());
+        const auto logged = LastLogEntry();
+        bool ran = false;
         try {
-            if (!RunIfStillSeen(
-                    sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_.Digest()),
-                    approveAll))
+            ran = RunIfStillSeen(
+                sql::format("select 1 where ({}) = {}", sql::Fragment{PendingDigest()}, pendingSeen_.Digest()),
+                approveAll);
+            if (!ran)
                 Refuse("Some of these transactions have been changed since they were shown, and are shown again as "
                        "they are now.|Please look at them again before you approve them all.",
                        "Warning", IconWarning);
@@ -214,6 +216,30 @@ private:
             Stop(sql::explain(error));
         }
         Reset();
+        if (ran && logged)
+            TellWhatWasLeft(*logged);
+    }
+
+    /// Approve All logs each transaction that it leaves, with the reason, after this entry of the log.
+    static std::optional<int> LastLogEntry() {
+        Var<int> last;
+        if (!SqlPassThrough(last, "select isnull(max(Sys), 0) from DBA.KVExceptionLog", OnError::FileError()))
+            return std::nullopt;
+        return last.get();
+    }
+
+    static void TellWhatWasLeft(int lastLogEntry) {
+        Var<int> left;
+        SqlPassThrough(left,
+                       sql::format("select count(*) from DBA.KVExceptionLog where Sys > {} and Submenu = 'Approve All'"
+                                   " and LoginID = {}",
+                                   lastLogEntry, GLO.CURRENTLOGIN),
+                       OnError::FileError());
+        if (left > 0)
+            Message(fmt::format("{} not approved.|The Exception Log (Period > Exception Log) says why.",
+                                left == 1 ? std::string("1 transaction was")
+                                          : fmt::format("{} transactions were", left.get())),
+                    "Approve All", IconWarning);
     }
 
     /// Counting from 1.

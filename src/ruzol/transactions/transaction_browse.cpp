@@ -89,7 +89,8 @@ void TransactionBrowse::RowButtonState() {
     w_.voidButton.enable(live && !posted && !ApprovalLock());
     w_.post.enable(live && (posted || FAT.Approved == 1));
     w_.post.setCaption(posted ? "&Unpost" : PostCaption);
-    w_.approve.enable(live && !posted && FetchOwnApprover() && FAT1.Approved == 0);
+    const auto own = OwnApprover();
+    w_.approve.enable(live && !posted && own && !own->approved);
     w_.print.enable(live);
     w_.print.setCaption(PrintCaption(FAT.Printed != 0));
 }
@@ -134,13 +135,14 @@ void TransactionBrowse::Unpost() {
 }
 
 void TransactionBrowse::Approve() {
-    const auto rule = ReadApprovalRule(OnError::Stop());
-    FAT.ChangeUser = GLO.CURRENTLOGIN;
-    if (!rule || !HasFinalNumber() || !MayApprove())
-        return;
-    const auto approver = FetchOwnApprover();
-    if (approver && ApprovalSequenceCheck(*rule, *approver, OnError::Box()) && MayApproveInTurn())
-        WriteApprovalAsSeen(*approver, seen_);
+    ApproveAsSeen(kind_, seen_,
+                  {.kindTests =
+                       [this] {
+                           FAT.ChangeUser = GLO.CURRENTLOGIN;
+                           return MayApprove();
+                       },
+                   .turn = [] { return OwnTurn(OnError::Stop()); },
+                   .inTurn = [this] { return MayApproveInTurn(); }});
 }
 
 } // namespace kestrova::ruzol

@@ -21,9 +21,10 @@ protected:
     virtual bool MayVoid() { return true; }
     virtual bool MayPost() { return true; }
     virtual bool MayUnpost() { return true; }
-    /// Before the sequence check. FAT bears the login's stamp, which the kind may store.
+    /// The kind's own tests of an approval, which ApproveAsSeen runs before the approver's turn. FAT bears the login's
+    /// stamp, which the kind may store.
     virtual bool MayApprove() = 0;
-    /// After it.
+    /// After the turn.
     virtual bool MayApproveInTurn() { return true; }
 
     bool TabSystem() const { return w_.sheet.front() == &w_.systemTab; }

@@ -60,6 +60,8 @@ Level TransactionForm::Init() {
     const bool offersImmediate = Request == RequestInsert && GLO.FAIMMEDIATEAPPROVE != 0 && MayApproveKind(kind_);
     w_.immediate.value = offersImmediate ? 1 : 0;
     w_.immediate.enable(offersImmediate);
+    if (Request == RequestInsert)
+        header_.TellWhenNoTypeHasTheLogin();
     if (Request == RequestChange) {
         ShowRecord();
         if (system_ == 1)

@@ -3,8 +3,16 @@
 #include "ruzol/ruzol.h"
 #include "ruzol/transactions/approval.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace kestrova::ruzol {
 namespace {
+
+std::string lowercase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 void ShowRate(RateControls& rate) {
     rate.describe(rate.id.variable());
@@ -49,6 +57,24 @@ void TransactionHeader::SetUpType() {
                                  " AND FAT3:LoginID = Glo:CurrentLogin"
                                  " AND FAT2:EntityID>=Glo:Entity1 and FAT2:EntityID<=Glo:Entity2",
                                  kind_.code));
+}
+
+void TransactionHeader::TellWhenNoTypeHasTheLogin() {
+    // The types that the list offers to their users.
+    const std::string offered =
+        sql::format("select 1 from DBA.FA_TRType t where t.SiteID = {} and t.TransCode = {} and t.System_ = {}"
+                    " and t.EntityID between {} and {}",
+                    GLO.CURRENTSITEID, kind_.code, system_, GLO.ENTITY1, GLO.ENTITY2);
+    const sql::Fragment types{offered};
+    const std::string othersOnly =
+        sql::format("select 1 where exists ({0}) and not exists ({0} and exists (select 1 from DBA.FA_TRTypeUsers u"
+                    " where u.TrType = t.TrType and u.LoginID = {1}))",
+                    types, GLO.CURRENTLOGIN);
+    if (Probe(othersOnly, OnError::FileError()) == Answer::Yes)
+        Message(fmt::format("The Type list is empty because you are a user of no {} type: a supervisor adds you on the"
+                            " Users tab of one in Transactions > Transaction Types, or with its Copy Users.",
+                            lowercase(kind_.name)),
+                "No Transaction Type", IconInfo);
 }
 
 /// Nothing is saved without both rates, though the user cannot type the one and may lack the right to the other.

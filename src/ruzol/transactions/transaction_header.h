@@ -20,6 +20,8 @@ public:
     void ShowRecord();
     /// Checks both rate IDs against the date, unless they are another module's.
     Level CheckRates();
+    /// Says what to do when the Type list of a new transaction is empty because no type has the login among its users.
+    void TellWhenNoTypeHasTheLogin();
 
 private:
     void SetUpDate();

@@ -4,39 +4,45 @@
 #include "ruzol/windows/structure.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kestrova::ruzol {
 namespace {
 
-/// Leaves the text of an answer in DUM:ResultText.
-Answer ProbeText(const std::string& query, const OnError& onError) {
-    if (!SqlPassThrough(DUM.ResultText, query, onError))
-        return Answer::Failed;
-    return DUM.ResultText.blank() ? Answer::No : Answer::Yes;
+/// A query whose answer, if it has one, is a text. Nothing when it fails.
+std::optional<std::string> TextAnswer(const std::string& query, const OnError& onError) {
+    Var<std::string> answer;
+    if (!SqlPassThrough(answer, query, onError))
+        return std::nullopt;
+    return answer.get();
+}
+
+Answer Found(const std::optional<std::string>& answer) {
+    return !answer ? Answer::Failed : answer->empty() ? Answer::No : Answer::Yes;
 }
 
 /// Names the first disposed line asset in the refusal, in place of its {}.
 Answer RefuseDisposedLineAsset(fmt::format_string<std::string> refusal) {
-    const Answer found = ProbeText(
+    const auto asset = TextAnswer(
         sql::format("select first a.FA_ID from DBA.FA_TransDtl as a join DBA.FA_Item as b on (b.FA_ID = a.FA_ID)"
                     " where a.SiteID={} and a.Sys={} and isnull(b.Disposed,0)=1 order by 1",
                     FAT.SiteID, FAT.Sys),
         OnError::Box());
-    if (found == Answer::Yes)
-        Refuse(fmt::format(refusal, DUM.ResultText.get()));
-    return found;
+    if (Found(asset) == Answer::Yes)
+        Refuse(fmt::format(refusal, std::string(*asset)));
+    return Found(asset);
 }
 
 enum CheckMode { OfLine = 1, BeforeVoiding = 3, BeforeUnapproving = 4 };
 
 /// Shows the database's objection, if it has one.
 Answer TransferCheckError(CheckMode mode, int lineNo = 0, const std::string& assetId = {}) {
-    const Answer objection = ProbeText(sql::format("select DBA.FA_TransferCheckError({},{},{},{},{})", FAT.SiteID,
-                                                   FAT.Sys, lineNo, assetId, static_cast<int>(mode)),
-                                       OnError::Box("Check error  = "));
-    if (objection == Answer::Yes)
-        Refuse(DUM.ResultText, "Error", IconInfo);
-    return objection;
+    const auto objection = TextAnswer(sql::format("select DBA.FA_TransferCheckError({},{},{},{},{})", FAT.SiteID,
+                                                  FAT.Sys, lineNo, assetId, static_cast<int>(mode)),
+                                      OnError::Box("Check error  = "));
+    if (Found(objection) == Answer::Yes)
+        Refuse(*objection, "Error", IconInfo);
+    return Found(objection);
 }
 
 bool HasNewValue(const Move& move) {

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"RunOfAnotherPeriod", "update KVExceptionLog set EventStr = replace(EventStr, 'period 2', 'period 21')",
          "FA module can't be closed permanently" + Outdated, "?PERMANENT"},
         {"Unapproved", "update FA_Trans set Posted = 0, Approved = 0",
-         "There are some transactions that have not been approved.|They should be approved before closing period"},
+         "There are some transactions that have not been approved. Transaction LATHE of period 2 must be approved or "
+         "voided first."},
         {"Unposted", "update FA_Trans set Posted = 0",
          "There are some transactions that have not been posted.|They should be posted before closing period"},
         {"InventoryOpen", "update KVPeriod set IN_Status = 0", "Inventory application have not been closed."},

@@ -165,11 +165,11 @@ TEST_F(ItemForm, LocksFollowWhatHasBecomeOfTheAsset) {
     const Names movement{"?FAI:LOCATIONID", "?FAI:LOCATIONID:CL", "?FAI:DEPTID",
                          "?CALLLOOKUP:4",   "?FAI:CARETAKERID",   "?FAI:CARETAKERID:CL"};
     const Names approval{"?FAI:UNDERCONS", "?FAI:ADDED"};
-    const Names depreciation{"?FAI:ENTITYID", "?FAI:ENTITYID:CL", "?FAI:DEPRECIATE", "?FAI:DATE_TO_FA",
-                             "?FAI:AGEINMO",  "?FAI:AGEINMOTAX",  "?FAI:FV_COMM1",   "?FAI:FV_COMM2",
-                             "?FAI:FV_TAX1",  "?FAI:FV_TAX2",     "?FAI:DEPRMTD",    "?FAI:DEPRMTDTAX",
-                             "?UNITID_",      "?FAI:ANNUALIZED"};
-    const std::array locks{identity, movement, approval, depreciation};
+    const Names addition{"?FAI:GLGROUPID",  "?CALLLOOKUP:3",   "?FAI:ENTITYID", "?FAI:ENTITYID:CL",
+                         "?FAI:DEPRECIATE", "?FAI:DATE_TO_FA", "?FAI:AGEINMO",  "?FAI:AGEINMOTAX",
+                         "?FAI:FV_COMM1",   "?FAI:FV_COMM2",   "?FAI:FV_TAX1",  "?FAI:FV_TAX2",
+                         "?FAI:DEPRMTD",    "?FAI:DEPRMTDTAX", "?UNITID_",      "?FAI:ANNUALIZED"};
+    const std::array locks{identity, movement, approval, addition};
 
     // Untouched; named only by a void addition; added but not depreciated yet.
     for (const auto& [id, held] : {std::pair{"IT0009", 1U}, {"FUR0005", 2U}, {"IT0006", 4U}}) {
@@ -215,19 +215,22 @@ TEST_F(ItemForm, AnAssetAddedUnderConstructionIsPutIntoServiceOnce) {
 }
 
 TEST_F(ItemForm, TheDatabasesRefusalOfAnotherGlGroupKeepsWhatWasTyped) {
-    change("IT0006");
+    change("MCH0008");
     user.enter("?FAI:ALTERNATEID", "RETAGGED");
-    user.enter("?FAI:GLGROUPID", "MACHINE");
+    user.enter("?FAI:GLGROUPID", "OFFICE");
+    // Another desk approves its addition meanwhile.
+    database.execute("update FA_TransApproval set Approved = 1 where Sys in"
+                     " (select Sys from FA_Trans where FA_ID = 'MCH0008' and TransCode = 1)");
     user.press("?OK");
-    EXPECT_EQ(user.answer().text, "Asset IT0006 has been added, so its GL group and category cannot be changed.");
-    EXPECT_EQ(user.text("?FAI:GLGROUPID") + "|" + user.text("?FAI:ALTERNATEID"), "MACHINE|RETAGGED");
+    EXPECT_EQ(user.answer().text, "Asset MCH0008 has been added, so its GL group and category cannot be changed.");
+    EXPECT_EQ(user.text("?FAI:GLGROUPID") + "|" + user.text("?FAI:ALTERNATEID"), "OFFICE|RETAGGED");
     EXPECT_FALSE(user.finished());
 
-    user.enter("?FAI:GLGROUPID", "OFFICE");
+    user.enter("?FAI:GLGROUPID", "MACHINE");
     user.press("?OK");
     EXPECT_EQ(user.response(), ResponseCompleted);
-    EXPECT_EQ(database.value("select GLGroupID || '|' || AlternateID from FA_Item where FA_ID = 'IT0006'"),
-              "OFFICE|RETAGGED");
+    EXPECT_EQ(database.value("select GLGroupID || '|' || AlternateID from FA_Item where FA_ID = 'MCH0008'"),
+              "MACHINE|RETAGGED");
     EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
 }
 

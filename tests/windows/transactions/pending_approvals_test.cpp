@@ -148,6 +148,26 @@ TEST_F(PendingApprovals, ApproveOnlyWhatWasShown) {
     expectSoundBooks();
 }
 
+TEST_F(PendingApprovals, ApproveAllTellsHowManyItLeftAndWhereTheReasonsAre) {
+    openList(TFAPENDINGAPPROVAL);
+    // Meanwhile, on another desk, the assets of a disposal, an adjustment and a transfer go.
+    force("update FA_Item set Disposed = 1 where FA_ID in ('VEH0002', 'VEH0003', 'FUR0002')");
+    user.press("?APPROVEALL");
+    EXPECT_EQ(user.answer(),
+              (Box{"3 transactions were not approved.|The Exception Log (Period > Exception Log) says why.",
+                   "Approve All", IconWarning}));
+    EXPECT_THAT(shown(), UnorderedElementsAre(ADisposal, AnAdjustment, ATransfer));
+    EXPECT_EQ(database.value("select count(*) from KVExceptionLog where Submenu = 'Approve All' and EventStr like"
+                             " '% was not approved. %'"),
+              "3");
+
+    force("update FA_Item set Disposed = 0 where FA_ID in ('VEH0003', 'FUR0002')");
+    user.press("?APPROVEALL");
+    EXPECT_EQ(user.answer().text,
+              "1 transaction was not approved.|The Exception Log (Period > Exception Log) says why.");
+    EXPECT_THAT(shown(), ElementsAre(AnAdjustment));
+}
+
 TEST_F(PendingApprovals, ApproveNothingWhileTheRuleCannotBeRead) {
     openList(TFAPENDINGAPPROVAL, AnAddition);
     breakRoutine("GetPK_Approval");

@@ -43,6 +43,25 @@ TEST_F(TransactionForms, LeaveNothingBehindWhenCancelledOrRefused) {
     EXPECT_EQ(rowCounts(), before);
 }
 
+TEST_F(TransactionForms, TellALoginThatNoTypeHasWhyTheTypeListIsEmpty) {
+    database.execute("delete from FA_TRTypeUsers where LoginID = 'BEN'");
+    openList(TFATRANSFER, {}, "BEN");
+    user.press("?INSERT");
+    EXPECT_EQ(user.answer(), (Box{"The Type list is empty because you are a user of no transfer type: a supervisor adds"
+                                  " you on the Users tab of one in Transactions > Transaction Types, or with its Copy"
+                                  " Users.",
+                                  "No Transaction Type", IconInfo}));
+    EXPECT_THAT(user.control("?FATRTYPE").choices, IsEmpty());
+    user.press("?CANCEL");
+
+    // Empty for another reason, it says nothing of the users.
+    openList(TFATRANSFER);
+    GLO.ENTITY1 = GLO.ENTITY2 = "NONE";
+    user.press("?INSERT");
+    EXPECT_FALSE(user.boxIsOpen());
+    EXPECT_THAT(user.control("?FATRTYPE").choices, IsEmpty());
+}
+
 TEST_F(TransactionForms, StoreNothingOfASaveThatFailsAndKeepWhatWasTyped) {
     fillNewAddition();
     const std::string before = rowCounts();
