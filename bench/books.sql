@@ -58,7 +58,7 @@ $$;
 -- over the first 6,000, whose book values stay below the rule that asks for more than one approver, so that every
 -- size measures the same work: ANNA alone approves it.
 CREATE FUNCTION bench.one_transaction(p_assets integer) RETURNS double precision
-LANGUAGE plpgsql SET search_path = dba, public AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   t dba.FA_Trans;
   times double precision[];

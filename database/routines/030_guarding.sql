@@ -6,10 +6,23 @@
 --
 -- Any role can set dba.own_writes, and read it, so the setting alone proves nothing. Nor does a trigger:
 -- a client may hang one of its own on a temporary table. The routines and the trigger functions that
--- write the books themselves run as the owner of the books (see 900_own_writes.sql), and so do the
--- foreign keys' cascades; only the owner, a superuser, and the members of kestrova_repair lift the guards,
--- inside a trigger or with the setting: a data repair, or a test that needs an impossible state, says
--- "SET dba.own_writes = on". For anybody else neither changes anything.
+-- write the books themselves run as the owner of the books, and so do the foreign keys' cascades; only
+-- the owner, a superuser, and the members of kestrova_repair lift the guards, inside a trigger or with
+-- the setting: a data repair, or a test that needs an impossible state, says "SET dba.own_writes = on".
+-- For anybody else neither changes anything.
+--
+-- The one convention of every routine of the books:
+--   a routine that writes the books, and the function of an AFTER trigger that carries a client's write on
+--   into them, is declared
+--     LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
+--   and a routine begins with CALL dba.begin_own_writes() and ends with CALL dba.end_own_writes();
+--   every other trigger function runs as the client, and is declared
+--     LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
+--   so that no name that it or what it calls resolves can be a client's: nobody but the owner creates in
+--   pg_catalog or dba, and pg_temp, last, holds no function or operator that is ever looked for there;
+--   every guard trigger says WHEN (dba.sent_by_client()), and that alone, beside what its own rows decide.
+-- The WHEN clause is worked out in the client's own search path, so it and what it calls name pg_catalog
+-- wherever a client could put a name of its own before it.
 
 -- The role is the cluster's, so it may exist already, from another company's database. An installer
 -- that may not create roles leaves it to an administrator.
@@ -26,19 +39,17 @@ END $$;
 -- membership, and the role may not exist at all.
 CREATE OR REPLACE FUNCTION dba.may_lift_guards() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT has_schema_privilege('dba', 'CREATE')
-      OR coalesce(pg_has_role(to_regrole('kestrova_repair'), 'USAGE'), false)
+  SELECT pg_catalog.has_schema_privilege('dba', 'CREATE')
+      OR coalesce(pg_catalog.pg_has_role(pg_catalog.to_regrole('kestrova_repair'), 'USAGE'), false)
 $$;
 
-CREATE OR REPLACE FUNCTION dba.in_own_writes() RETURNS boolean
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN current_setting('dba.own_writes', true) = 'on' THEN dba.may_lift_guards() ELSE false END
-$$;
-
--- For the WHEN clause of a trigger. A client's own statements ask nothing more.
+-- For the WHEN clause of every guard trigger: whether the write is a client's, and not one that the database
+-- makes itself, from its routines or its own triggers. A client's own statements ask nothing more. Inlined
+-- where it is used, so that it costs a row no call.
 CREATE OR REPLACE FUNCTION dba.sent_by_client() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN pg_trigger_depth() > 0 OR current_setting('dba.own_writes', true) = 'on'
+  SELECT CASE WHEN pg_catalog.pg_trigger_depth() OPERATOR(pg_catalog.>) 0
+                OR pg_catalog.current_setting('dba.own_writes', true) OPERATOR(pg_catalog.=) 'on'
               THEN NOT dba.may_lift_guards() ELSE true END
 $$;
 
@@ -51,7 +62,8 @@ $$;
 -- tables. Planned once per session, and with nested loops, which read a few rows of the catalog where a
 -- hash would read all of it.
 CREATE OR REPLACE FUNCTION dba.foreign_code_found() RETURNS text
-LANGUAGE plpgsql STABLE SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, dba, pg_temp SET enable_hashjoin = off SET enable_mergejoin = off
+AS $$
 BEGIN
   RETURN coalesce((
     SELECT format('The table %s carries the trigger %I, which is not one of the database''s own, so the books '
@@ -83,16 +95,15 @@ END $$;
 
 -- Every trigger, a foreign key's too, is a row of pg_trigger with an id that none had before, so as long as
 -- there are no more of them than the install left, and none with a later id, nothing has been added since
--- (900_own_writes.sql notes the two in the comment below, when it has found nothing foreign). That costs a
--- count; the search above is made only once something has been added anywhere in the database.
+-- (900_own_writes.sql stamps the two in dba.install_stamp, when it has found nothing foreign). That costs a
+-- count; the search above is made only once something has been added anywhere in the database, or when the
+-- stamp is missing.
 CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  installed bigint[] :=
-    string_to_array(obj_description('dba.foreign_code_refusal()'::regprocedure, 'pg_proc'), ' ')::bigint[];
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
-  IF (SELECT count(*) FROM pg_trigger) <= installed[1]
-     AND NOT EXISTS (SELECT FROM pg_trigger WHERE oid > installed[2]::oid) THEN
+  IF EXISTS (SELECT FROM dba.install_stamp s
+             WHERE (SELECT count(*) FROM pg_catalog.pg_trigger) <= s.triggers
+               AND NOT EXISTS (SELECT FROM pg_catalog.pg_trigger WHERE oid > s.last_trigger)) THEN
     RETURN '';
   END IF;
   RETURN dba.foreign_code_found();
@@ -101,7 +112,7 @@ END $$;
 -- Before a client's statement on a table whose writes the database carries on as the owner, in its own
 -- triggers or in the foreign keys' cascades.
 CREATE OR REPLACE FUNCTION dba.refuse_foreign_code() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.refuse(dba.foreign_code_refusal());
   RETURN NULL;
@@ -143,7 +154,12 @@ END $$;
 
 -- For a trigger whose WHEN clause says it all. Its argument is the sentence.
 CREATE OR REPLACE FUNCTION dba.refuse_write() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   RAISE EXCEPTION '%', TG_ARGV[0];
 END $$;
+
+-- Only the install stamps what it found.
+CREATE OR REPLACE TRIGGER guard_stamp BEFORE INSERT OR UPDATE OR DELETE ON dba.install_stamp
+FOR EACH STATEMENT WHEN (dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('The stamp of the install is written by the install.');

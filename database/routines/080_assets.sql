@@ -14,7 +14,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE OR REPLACE TRIGGER guard_new_state BEFORE INSERT ON dba.FA_Item FOR EACH ROW
-WHEN (NOT dba.in_own_writes() AND (NEW.Added = 1 OR NEW.Disposed = 1 OR NEW.Qty <> 0))
+WHEN (dba.sent_by_client() AND (NEW.Added = 1 OR NEW.Disposed = 1 OR NEW.Qty <> 0))
 EXECUTE FUNCTION dba.refuse_write('A new asset gets its state and quantity from an approved addition.');
 
 -- The day on which an asset that was added under construction goes into service: the day on which the box
@@ -25,7 +25,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION dba.guard_asset_change() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   changed text[] := dba.changed_columns(to_jsonb(OLD), to_jsonb(NEW));
   -- Only this save may give an added asset its Date to FA, and only the day that put_in_service sets.
@@ -61,7 +61,7 @@ WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_asset_change();
 -- An asset that was added under construction goes into service on the day that the box is cleared, so
 -- that its life starts then and not at its addition.
 CREATE OR REPLACE FUNCTION dba.put_in_service() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   NEW.Date_To_FA := dba.in_service_day(OLD.Date_Added);
   RETURN NEW;

@@ -36,7 +36,7 @@ $$;
 
 -- An insert or a delete adds what it wrote, once a statement.
 CREATE OR REPLACE FUNCTION dba.follow_period_depreciation() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   changes dba.FA_PeriodDepreciation[];
 BEGIN
@@ -60,10 +60,12 @@ FOR EACH STATEMENT EXECUTE FUNCTION dba.follow_period_depreciation();
 -- An update is not captured so: keeping the old and the new rows of a million balances costs more than writing them.
 -- The routines that write depreciation add what they wrote themselves, between these two calls.
 -- Only the routines, which run as the owner, add their writes to the sums themselves; a repair that sets this too
--- still has all periods added up anew.
+-- still has all periods added up anew. Worked out in the client's search path, in a WHEN clause, so it names
+-- pg_catalog.
 CREATE OR REPLACE FUNCTION dba.in_depreciation_writes() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(current_setting('dba.depreciation_writes', true), '') = 'on' AND has_schema_privilege('dba', 'CREATE')
+  SELECT coalesce(pg_catalog.current_setting('dba.depreciation_writes', true), '') OPERATOR(pg_catalog.=) 'on'
+     AND pg_catalog.has_schema_privilege('dba', 'CREATE')
 $$;
 
 CREATE OR REPLACE PROCEDURE dba.begin_depreciation_writes()
@@ -82,7 +84,7 @@ END $$;
 -- Any other update of depreciation has all periods added up anew. Clients cannot write balances at all, so that is a
 -- repair under dba.own_writes.
 CREATE OR REPLACE FUNCTION dba.sum_period_depreciation() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   DELETE FROM dba.FA_PeriodDepreciation;
   INSERT INTO dba.FA_PeriodDepreciation
@@ -100,7 +102,7 @@ FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('The depreciation of a period follows its balances.');
 
 CREATE OR REPLACE FUNCTION dba.keep_period_with_balances() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF NEW.PeriodID IS DISTINCT FROM OLD.PeriodID
      AND EXISTS (SELECT FROM dba.FA_Balance WHERE PeriodID = OLD.PeriodID) THEN

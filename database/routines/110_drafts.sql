@@ -14,7 +14,7 @@
 -- and the server lets go of it however the connection ends.
 
 CREATE OR REPLACE FUNCTION dba.claim_draft() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   period dba.KVPeriod := dba.existing_period(NEW.PeriodID);
 BEGIN
@@ -35,7 +35,7 @@ WHERE Draft = 1
                     AND database = (SELECT oid FROM pg_database WHERE datname = current_database()));
 
 CREATE OR REPLACE PROCEDURE dba.FA_RemoveOrphanDrafts()
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   -- Look first, so that connecting does not wait for the books behind a period-end run.
   IF EXISTS (SELECT FROM dba.orphan_drafts) THEN

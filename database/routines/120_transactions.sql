@@ -66,7 +66,7 @@ END $$;
 
 -- Fills in what the type and the date imply, and a provisional number.
 CREATE OR REPLACE FUNCTION dba.complete_transaction() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF coalesce(NEW.TrNo, '') = '' THEN
     NEW.TrNo := CASE WHEN OLD.TrNo LIKE ':%' THEN OLD.TrNo ELSE ':' || nextval('dba.provisional_numbers') END;
@@ -92,7 +92,7 @@ CREATE OR REPLACE TRIGGER complete_row BEFORE INSERT OR UPDATE OF TrNo, TrType, 
 FOR EACH ROW EXECUTE FUNCTION dba.complete_transaction();
 
 CREATE OR REPLACE FUNCTION dba.guard_new_transaction() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF NEW.Approved = 1 OR NEW.Posted = 1 THEN
     RAISE EXCEPTION 'A new transaction is approved by its approvers and posted by FA_Post, not by its INSERT.';
@@ -107,10 +107,10 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER guard_insert BEFORE INSERT ON dba.FA_Trans FOR EACH ROW
-WHEN (NOT dba.in_own_writes()) EXECUTE FUNCTION dba.guard_new_transaction();
+WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_new_transaction();
 
 CREATE OR REPLACE FUNCTION dba.guard_transaction_change() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   changed text[] := dba.changed_columns(to_jsonb(OLD), to_jsonb(NEW));
   always_free constant text[] := '{printed, entryuser, changeuser, remarks}'::text[];
@@ -143,7 +143,7 @@ CREATE OR REPLACE TRIGGER guard_change BEFORE UPDATE ON dba.FA_Trans FOR EACH RO
 WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_transaction_change();
 
 CREATE OR REPLACE FUNCTION dba.guard_transaction_delete() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.require_writable(OLD);
   CALL dba.require_unapproved(OLD, 'deleted');

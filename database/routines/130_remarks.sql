@@ -1,7 +1,7 @@
 -- The remarks of assets, transactions and transfer lines: their numbers, and whom they belong to.
 
 CREATE OR REPLACE FUNCTION dba.number_asset_remark() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   SELECT coalesce(max(Number), 0) + 1 INTO NEW.Number FROM dba.FA_ItemAdditionalRemarks WHERE FA_ID = NEW.FA_ID;
   RETURN NEW;
@@ -11,7 +11,7 @@ CREATE OR REPLACE TRIGGER number_row BEFORE INSERT ON dba.FA_ItemAdditionalRemar
 WHEN (coalesce(NEW.Number, 0) = 0) EXECUTE FUNCTION dba.number_asset_remark();
 
 CREATE OR REPLACE FUNCTION dba.number_transaction_remark() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   SELECT coalesce(max(Number), 0) + 1 INTO NEW.Number FROM dba.KVAdditionalRemarks
   WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys AND App = NEW.App;
@@ -22,7 +22,7 @@ CREATE OR REPLACE TRIGGER number_row BEFORE INSERT ON dba.KVAdditionalRemarks FO
 WHEN (coalesce(NEW.Number, 0) = 0) EXECUTE FUNCTION dba.number_transaction_remark();
 
 CREATE OR REPLACE FUNCTION dba.number_line_remark() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   SELECT coalesce(max(Number), 0) + 1 INTO NEW.Number FROM dba.KVAdditionalRemarksDetail
   WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys AND LineNo = NEW.LineNo AND App = NEW.App;
@@ -34,7 +34,7 @@ WHEN (coalesce(NEW.Number, 0) = 0) EXECUTE FUNCTION dba.number_line_remark();
 
 -- Remarks stay free after approval, but not in a closed period.
 CREATE OR REPLACE FUNCTION dba.guard_remark() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF OLD.App = 'FA' THEN
     CALL dba.require_writable(dba.existing_transaction(OLD.SiteID, OLD.Sys));
@@ -52,7 +52,7 @@ CREATE OR REPLACE TRIGGER guard_write BEFORE INSERT OR UPDATE OR DELETE ON dba.K
 FOR EACH ROW WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.guard_remark();
 
 CREATE OR REPLACE FUNCTION dba.require_line_of_remark() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF NOT EXISTS (SELECT FROM dba.FA_TransDtl WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys AND LineNo = NEW.LineNo) THEN
     RAISE EXCEPTION 'Save the transfer line before you add remarks to it.';
@@ -64,7 +64,7 @@ CREATE OR REPLACE TRIGGER require_line BEFORE INSERT OR UPDATE ON dba.KVAddition
 WHEN (NEW.App = 'FA' AND dba.sent_by_client()) EXECUTE FUNCTION dba.require_line_of_remark();
 
 CREATE OR REPLACE FUNCTION dba.delete_transaction_remarks() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   DELETE FROM dba.KVAdditionalRemarks WHERE SiteID = OLD.SiteID AND Sys = OLD.Sys AND App = 'FA';
   RETURN NULL;
@@ -74,7 +74,7 @@ CREATE OR REPLACE TRIGGER delete_remarks AFTER DELETE ON dba.FA_Trans FOR EACH R
 EXECUTE FUNCTION dba.delete_transaction_remarks();
 
 CREATE OR REPLACE FUNCTION dba.delete_line_remarks() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   DELETE FROM dba.KVAdditionalRemarksDetail
   WHERE SiteID = OLD.SiteID AND Sys = OLD.Sys AND LineNo = OLD.LineNo AND App = 'FA';

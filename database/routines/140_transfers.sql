@@ -112,7 +112,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION dba.complete_transfer_line() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF coalesce(NEW.LineNo, 0) = 0 THEN
     SELECT coalesce(max(LineNo), 0) + 1 INTO NEW.LineNo
@@ -128,7 +128,7 @@ CREATE OR REPLACE TRIGGER complete_row BEFORE INSERT ON dba.FA_TransDtl FOR EACH
 EXECUTE FUNCTION dba.complete_transfer_line();
 
 CREATE OR REPLACE FUNCTION dba.guard_transfer_line() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   line dba.FA_TransDtl := coalesce(NEW, OLD);
   t dba.FA_Trans := dba.existing_transaction(line.SiteID, line.Sys);

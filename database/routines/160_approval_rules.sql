@@ -50,7 +50,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_CreateApproval(p_site bpchar, p_sys integer, p_type bpchar, p_amount numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   t dba.FA_Trans;
   tr_type dba.FA_TRType := dba.existing_type(p_type);
@@ -69,7 +69,7 @@ COMMENT ON PROCEDURE dba.FA_CreateApproval
 
 -- Otherwise a transaction could grow after its approvers were chosen, and pass under the lesser rule.
 CREATE OR REPLACE FUNCTION dba.follow_amount_with_approvers() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT FROM dba.FA_TransApproval WHERE SiteID = NEW.SiteID AND Sys = NEW.Sys) THEN
     CALL dba.choose_approvers(NEW, dba.existing_type(NEW.TrType));
@@ -84,7 +84,7 @@ EXECUTE FUNCTION dba.follow_amount_with_approvers();
 
 -- A transfer's size is that of its lines.
 CREATE OR REPLACE FUNCTION dba.follow_lines_with_approvers() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   line dba.FA_TransDtl := coalesce(NEW, OLD);
   t dba.FA_Trans;

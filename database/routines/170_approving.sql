@@ -5,7 +5,7 @@ ON dba.FA_TransApproval FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('The approvers of a transaction are chosen by FA_CreateApproval.');
 
 CREATE OR REPLACE FUNCTION dba.date_approval() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   NEW.ApprovedDate := CASE WHEN NEW.Approved = 0 THEN NULL
                            WHEN OLD.Approved = 1 THEN OLD.ApprovedDate
@@ -14,7 +14,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER date_approval BEFORE UPDATE ON dba.FA_TransApproval FOR EACH ROW
-WHEN (NOT dba.in_own_writes()) EXECUTE FUNCTION dba.date_approval();
+WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.date_approval();
 
 CREATE OR REPLACE PROCEDURE dba.take_approval(t dba.FA_Trans, a dba.FA_TransApproval)
 LANGUAGE plpgsql AS $$
@@ -53,7 +53,7 @@ END $$;
 
 -- An AFTER trigger, so that one statement may approve several rows of a transaction in any order.
 CREATE OR REPLACE FUNCTION dba.follow_approval() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   t dba.FA_Trans := dba.existing_transaction(NEW.SiteID, NEW.Sys);
 BEGIN
@@ -67,7 +67,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER follow_approval AFTER UPDATE OF Approved ON dba.FA_TransApproval FOR EACH ROW
-WHEN (NEW.Approved <> OLD.Approved AND NOT dba.in_own_writes()) EXECUTE FUNCTION dba.follow_approval();
+WHEN (NEW.Approved <> OLD.Approved AND dba.sent_by_client()) EXECUTE FUNCTION dba.follow_approval();
 
 -- As a list's locator matches: from the beginning, ignoring case, and with % for any text.
 CREATE OR REPLACE FUNCTION dba.matches_search(p_value text, p_search text) RETURNS boolean

@@ -56,7 +56,7 @@ END $$;
 -- The ledger's tables are the ledger's to write. So closing checks the asset module's journals, and from then
 -- on only their Posted may change.
 CREATE OR REPLACE FUNCTION dba.guard_journal() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   period integer := (SELECT min(PeriodID) FROM dba.GLTRHdr journal
                      WHERE JournalNo IN (OLD.JournalNo, NEW.JournalNo)

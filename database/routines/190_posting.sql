@@ -86,7 +86,7 @@ $$;
 
 -- The last argument, the legacy flag, changes no journal.
 CREATE OR REPLACE PROCEDURE dba.FA_Post(p_site bpchar, p_sys integer, p_login bpchar, p_batch bpchar, integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   numbers bpchar[];
   refusal text;
@@ -102,7 +102,7 @@ END $$;
 COMMENT ON PROCEDURE dba.FA_Post IS 'Writes the journal of an approved transaction into a batch.';
 
 CREATE OR REPLACE PROCEDURE dba.FA_UNPost(p_site bpchar, p_sys integer, p_login bpchar)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   numbers bpchar[];
   refusal text;

@@ -31,7 +31,7 @@ END $$;
 CREATE OR REPLACE PROCEDURE dba.FA_BatchPost(
   p_date1 date, p_date2 date, p_type1 bpchar, p_type2 bpchar, p_number1 bpchar, p_number2 bpchar,
   p_login bpchar, p_batch bpchar, integer, p_entity1 bpchar, p_entity2 bpchar)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   numbers bpchar[];
 BEGIN
@@ -49,7 +49,7 @@ COMMENT ON PROCEDURE dba.FA_BatchPost IS 'Posts the transactions within the rang
 CREATE OR REPLACE PROCEDURE dba.FA_BatchUnpost(
   p_date1 date, p_date2 date, p_type1 bpchar, p_type2 bpchar, p_number1 bpchar, p_number2 bpchar,
   p_login bpchar, p_entity1 bpchar, p_entity2 bpchar)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   numbers bpchar[];
 BEGIN

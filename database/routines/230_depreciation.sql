@@ -233,7 +233,7 @@ END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_CalculateDepr(p_site bpchar, p_period integer, p_date date, p_journal_type bpchar,
                                                  p_batch bpchar, p_rate_id integer, p_login bpchar, p_legacy integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   journal dba.GLTRHdr;
   totals dba.depreciation_total[];
@@ -270,7 +270,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_CancelDepr(p_period integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.begin_own_writes();
   CALL dba.require_open_period(p_period);

@@ -9,7 +9,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.FA_TransferBalance(p_period integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.begin_own_writes();
   IF dba.first_depreciated_period(p_period + 1) = p_period + 1 THEN
@@ -22,7 +22,7 @@ END $$;
 COMMENT ON PROCEDURE dba.FA_TransferBalance IS 'Opens the next period with the closing balances of this one.';
 
 CREATE OR REPLACE PROCEDURE dba.FA_UpdateBalanceB4Closing(p_period integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.begin_own_writes();
   CALL dba.open_next_period(p_period);
@@ -116,7 +116,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE OR REPLACE PROCEDURE dba.FACreate_ClosePeriod(p_period integer, p_status integer, p_login bpchar)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   CALL dba.FA_RemoveOrphanDrafts();
   CALL dba.begin_own_writes();
@@ -134,7 +134,7 @@ END $$;
 COMMENT ON PROCEDURE dba.FACreate_ClosePeriod IS 'Closes the period (status 1), or closes it permanently (2).';
 
 CREATE OR REPLACE PROCEDURE dba.FACreate_ReopenPeriod(p_period integer, p_login bpchar)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
   status integer;
 BEGIN

@@ -1,28 +1,18 @@
--- The routines that write the books themselves run as the owner of the books, so that their writes can be
--- told from a client's that has set dba.own_writes itself, or writes from a trigger of its own
--- (030_guarding.sql). They are those that begin their own writes, and the functions of the books' AFTER
--- triggers, which carry a client's write on into the books; a BEFORE trigger only checks or completes its
--- row. Loaded last, this file finds them all, wherever they are defined. The search path is
--- fixed, so that no client's objects can stand in for ours while they run; it is the program's own, so that
--- the plans of what they call stay valid outside them too.
+-- What the install does once every routine and trigger stands. The routines that write the books, and the functions
+-- of the books' AFTER triggers, declare themselves SECURITY DEFINER with a fixed search path in their own CREATE
+-- (030_guarding.sql).
+
+-- A trigger fires whatever its function's rights; they are asked only when it is created. Without them, no client
+-- can hang a trigger function of the books that runs as the owner on a table of its own, and have it write what it
+-- likes.
 DO $$
 DECLARE
   routine regprocedure;
 BEGIN
   FOR routine IN
     SELECT oid FROM pg_proc
-    WHERE pronamespace = 'dba'::regnamespace AND prosrc LIKE '%CALL dba.begin_own_writes()%'
+    WHERE pronamespace IN ('dba'::regnamespace, 'sec'::regnamespace) AND prorettype = 'trigger'::regtype AND prosecdef
   LOOP
-    EXECUTE format('ALTER ROUTINE %s SECURITY DEFINER SET search_path = dba, public, pg_temp', routine);
-  END LOOP;
-
-  -- A trigger fires whatever its function's rights; they are asked only when it is created. Without them,
-  -- no client can hang one of these on a table of its own and have it write what it likes as the owner.
-  FOR routine IN
-    SELECT DISTINCT p.oid FROM pg_trigger g JOIN pg_proc p ON p.oid = g.tgfoid
-    WHERE p.pronamespace = 'dba'::regnamespace AND NOT g.tgisinternal AND g.tgtype & 2 = 0
-  LOOP
-    EXECUTE format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = dba, public, pg_temp', routine);
     EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', routine);
   END LOOP;
 END $$;
@@ -50,7 +40,7 @@ BEGIN
 END $$;
 
 -- The routines ask before they write (begin_own_writes). A client's statement is asked before it sets off what
--- the database carries on as the owner: the AFTER triggers above, and the cascades of the foreign keys.
+-- the database carries on as the owner: its AFTER triggers, and the cascades of the foreign keys.
 DO $$
 DECLARE
   relation regclass;
@@ -64,7 +54,7 @@ BEGIN
       AND (k.confupdtype NOT IN ('a', 'r') OR k.confdeltype NOT IN ('a', 'r'))
   LOOP
     EXECUTE format('CREATE OR REPLACE TRIGGER own_code_only BEFORE INSERT OR UPDATE OR DELETE ON %s
-                    FOR EACH STATEMENT WHEN (NOT dba.may_lift_guards()) EXECUTE FUNCTION dba.refuse_foreign_code()',
+                    FOR EACH STATEMENT WHEN (dba.sent_by_client()) EXECUTE FUNCTION dba.refuse_foreign_code()',
                    relation);
   END LOOP;
 END $$;
@@ -73,6 +63,9 @@ END $$;
 -- stood before the install may be foreign too, so until then every write of the books searches.
 DO $$
 BEGIN
-  EXECUTE format('COMMENT ON FUNCTION dba.foreign_code_refusal() IS %L',
-                 (SELECT count(*) || ' ' || max(oid::bigint) FROM pg_trigger WHERE dba.foreign_code_found() = ''));
+  PERFORM set_config('dba.own_writes', 'on', true);
+  DELETE FROM dba.install_stamp;
+  INSERT INTO dba.install_stamp (triggers, last_trigger)
+  SELECT count(*), max(oid) FROM pg_trigger HAVING dba.foreign_code_found() = '';
+  PERFORM set_config('dba.own_writes', 'off', true);
 END $$;

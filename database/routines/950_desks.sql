@@ -25,7 +25,7 @@ BEGIN
   GRANT USAGE ON SCHEMA dba, sec TO kestrova_desk;
   GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA dba TO kestrova_desk;
   -- Written by the installer alone, as the owner.
-  REVOKE INSERT, UPDATE, DELETE ON dba.schema_version, dba.KVConfig FROM kestrova_desk;
+  REVOKE INSERT, UPDATE, DELETE ON dba.schema_version, dba.KVConfig, dba.install_stamp FROM kestrova_desk;
   GRANT USAGE ON ALL SEQUENCES IN SCHEMA dba TO kestrova_desk;
   GRANT SELECT (login, firstname, surname, level, usergroup, siteid1, siteid2, entity1, entity2, allrights),
         INSERT (login, firstname, surname, level, usergroup, siteid1, siteid2, entity1, entity2, allrights),

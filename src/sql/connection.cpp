@@ -8,9 +8,11 @@ namespace kestrova::sql {
 namespace {
 
 // Literals and dates must mean the same whatever the server's defaults are. The program's statements are short, so
-// compiling them would cost more than it saves.
+// compiling them would cost more than it saves. The search path is that of the routines that write the books: no name
+// is found where another role could put one, and the plans that the two share stay valid in both.
 constexpr const char* SessionSettings = "set standard_conforming_strings = on; set datestyle = 'ISO, YMD';"
-                                        "set search_path = dba, public; set client_min_messages = error; set jit = off";
+                                        "set search_path = pg_catalog, dba, pg_temp; set client_min_messages = error;"
+                                        "set jit = off";
 
 std::string errorField(const PGresult* answer, int field) {
     const char* text = PQresultErrorField(answer, field);

@@ -24,6 +24,30 @@ TEST(Installation, EveryRoutinePassesTheCheckerWithoutASearchPath) {
                 IsEmpty());
 }
 
+// The routines that write the books, those that begin their own writes, and the functions of the AFTER triggers that
+// carry a client's write on into the books, run as the owner; nothing else of the books' schema does. Whatever runs as
+// the owner, and every trigger function, finds names only where no client can put one.
+TEST(Installation, ExactlyTheRoutinesThatWriteTheBooksRunAsTheOwnerAndOnAFixedPath) {
+    TestDatabase database(Contents::Empty);
+
+    EXPECT_THAT(database.rows(R"(
+        select format('%s: %s', p.oid::regprocedure, case
+          when p.pronamespace = 'dba'::regnamespace and p.prosecdef <> (writes.own or writes.after_trigger)
+            then case when p.prosecdef then 'runs as the owner, but writes nothing itself'
+                      else 'writes the books, but runs as its caller' end
+          else 'has no fixed search path' end)
+        from pg_proc p,
+             lateral (select p.prosrc ~* 'call\s+dba\s*\.\s*begin_own_writes\s*\(' as own,
+                             exists (select from pg_trigger g where g.tgfoid = p.oid and not g.tgisinternal
+                                                                and g.tgtype & 2 = 0) as after_trigger) writes
+        where p.pronamespace in ('dba'::regnamespace, 'sec'::regnamespace)
+          and (p.pronamespace = 'dba'::regnamespace and p.prosecdef <> (writes.own or writes.after_trigger)
+               or (p.prosecdef or p.prorettype = 'trigger'::regtype)
+                  and not 'search_path=pg_catalog, dba, pg_temp' = any (coalesce(p.proconfig, '{}')))
+        order by 1)"),
+                IsEmpty());
+}
+
 TEST(Installation, EveryTableHasTheCommentThatErrorMessagesNameItBy) {
     TestDatabase database(Contents::Empty);
 

@@ -233,6 +233,12 @@ TEST_F(Register, IsNotWrittenToDirectlyButFollowsAChangedId) {
         {"set local dba.depreciation_writes = on; update FA_Balance set Depr1 = 5", "Balances change only through"},
         {"insert into FA_OpenedPeriod values (9)", "only by a balance transfer"},
         {"update FA_Item set Qty = 5", "change only through its transactions"},
+        {"insert into FA_Item (FA_ID, EntityID, CategoryID, GroupID, GLGroupID, DeptID, LocationID, Added) "
+         "values ('N', 'MFG', 'C', 'G', 'FULL', 'D1', 'L1', 1)",
+         "gets its state and quantity from an approved addition"},
+        {"insert into FA_Item (FA_ID, EntityID, CategoryID, GroupID, GLGroupID, DeptID, LocationID, Disposed) "
+         "values ('N', 'MFG', 'C', 'G', 'FULL', 'D1', 'L1', 1)",
+         "gets its state and quantity from an approved addition"},
         {"update FA_Item set FV_Comm1 = 5", "A has been added, so"},
         {"delete from FA_Item", "constraint fa_trans_fa_id_fkey"},
         {"delete from FA_Department where DeptID = 'D1'", "constraint fa_trans_oldfadept_fkey"},

@@ -1,4 +1,5 @@
 #include "host/installer.h"
+#include "sql/connection.h"
 #include "support/audit.h"
 #include "support/test_database.h"
 
@@ -167,6 +168,33 @@ TEST(Upgrade, TakesTheRightsToHangCodeOnTheBooksFromEveryRoleButTheOwner) {
     EXPECT_THAT(database.value("select dba.foreign_code_refusal()"),
                 testing::HasSubstr("The table own.caretakers refers to dba.kvemployee"));
     database.execute(fmt::format("drop schema own cascade; drop owned by {0}, {1}; drop role {0}, {1}", clerk, helper));
+}
+
+// An upgrade binds what the files name, in views and in the WHEN clauses of triggers, once and for good: on a database
+// where every role may create in public, never to an operator that a desk has put there, exact on the ids where the
+// catalog's needs a cast.
+TEST(Upgrade, BindsNothingOfTheBooksToAnOperatorOfADesk) {
+    TestDatabase database(Contents::Empty);
+    const std::string desk = "desk_" + database.value("select current_database()");
+    database.execute(fmt::format("create role {0} login; grant usage on schema dba to {0};"
+                                 "grant create on schema public to public",
+                                 desk));
+    {
+        sql::Connection connection(database.target() + " user=" + desk);
+        for (const char* right : {"dba.id10", "bpchar"})
+            connection.executeScript(
+                fmt::format("create function public.same_id(dba.id10, {0}) returns boolean language sql "
+                            "as 'select pg_catalog.bpchareq($1, $2)';"
+                            "create operator public.= (leftarg = dba.id10, rightarg = {0}, function = public.same_id)",
+                            right));
+    }
+
+    ASSERT_NO_THROW(host::install(database.target(), Company::AsItIs));
+    EXPECT_THAT(database.rows("select distinct pg_describe_object(d.classid, d.objid, d.objsubid) from pg_depend d "
+                              "join pg_operator o on o.oid = d.refobjid and d.refclassid = 'pg_operator'::regclass "
+                              "where o.oprnamespace = 'public'::regnamespace"),
+                IsEmpty());
+    database.execute(fmt::format("drop owned by {0}; drop role {0}", desk));
 }
 
 /// The shell commands of the architecture's only block that runs psql.

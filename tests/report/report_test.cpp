@@ -35,9 +35,9 @@ TEST_F(Reports, BindParametersAndShowDataAsPlainText) {
 
 TEST_F(Reports, CannotWrite) {
     database.execute("create table public.books as select 1 as amount");
-    const Report report = load(R"(<query name="rows">delete from books returning amount</query>)");
+    const Report report = load(R"(<query name="rows">delete from public.books returning amount</query>)");
     EXPECT_THAT([&] { report.render(database.connection()); }, ThrowsMessage<sql::Error>(HasSubstr("read-only")));
-    EXPECT_EQ(database.value("select amount from books"), "1");
+    EXPECT_EQ(database.value("select amount from public.books"), "1");
 }
 
 TEST_F(Reports, ThatAreWronglyWrittenOrLeaveTheirFolderDoNotLoad) {

@@ -100,7 +100,7 @@ TEST(Connection, KeepsItsSettingsWhenWhatItRunsFirstFails) {
     test::TestDatabase database(test::Contents::Nothing);
     Connection connection(database.target(), "select 1 / 0");
     EXPECT_THROW(connection.execute("select 1"), Error);
-    EXPECT_EQ(connection.execute("show search_path").first(), "dba, public");
+    EXPECT_EQ(connection.execute("show search_path").first(), "pg_catalog, dba, pg_temp");
 }
 
 } // namespace

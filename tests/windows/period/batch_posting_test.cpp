@@ -124,7 +124,8 @@ TEST_F(BatchWindows, GiveFiguresAfterAFailedRunButNotAfterAFailedCount) {
     // The routine does nothing, and the count after it fails.
     database.execute("insert into GLBatchUsers values ('FA', 'ADMIN');"
                      "drop procedure FA_BatchPost;"
-                     "create procedure FA_BatchPost(text, text, text, text, text, text, text, text, int, text, text)"
+                     "create procedure dba.FA_BatchPost(text, text, text, text, text, text, text, text, int, text,"
+                     " text)"
                      "language sql as 'alter table FA_Trans rename Posted to Broken'");
     EXPECT_EQ(post().caption, "File Error");
     EXPECT_TRUE(user.finished());

@@ -57,7 +57,8 @@ void TransactionTest::force(const std::string& statements) {
 void TransactionTest::breakRoutine(const std::string& name) {
     database.execute(fmt::format("alter routine {0} rename to sound_{0}", name));
     database.execute(database.value(
-        fmt::format("select format('create %s {0}(%s) %s language plpgsql as $$ begin raise ''Out of order.''; end $$',"
+        fmt::format("select format('create %s dba.{0}(%s) %s language plpgsql as $$ begin raise ''Out of order.''; "
+                    "end $$',"
                     " case prokind when 'p' then 'procedure' else 'function' end, pg_get_function_arguments(oid),"
                     " 'returns ' || pg_get_function_result(oid)) from pg_proc where oid = 'sound_{0}'::regproc",
                     name)));
