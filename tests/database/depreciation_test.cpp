@@ -194,6 +194,14 @@ TEST_F(Depreciation, LogsAnAssetThatItLeavesOutForWantOfAccounts) {
                 testing::StartsWith("Asset B was left out of period 1"));
 }
 
+TEST_F(Depreciation, LeavesOutAnAssetWhoseLifeHasNoDayToStartFrom) {
+    run(asset("A") + asset("B") + book("1", "ADD", 1, "A", 600) + book("2", "ADD", 1, "B", 600));
+    run("set dba.own_writes = on; update FA_Item set Date_Added = null where FA_ID = 'B'; reset dba.own_writes;" +
+        depreciate(1));
+
+    EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|10 B|0");
+}
+
 // A run over many assets works its figures out in parallel workers. Made to take them over a few, it must come to what
 // one process does.
 TEST_F(Depreciation, ComesToTheSameInParallelWorkersAsInOneProcess) {
