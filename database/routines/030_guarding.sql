@@ -23,6 +23,11 @@
 --   every guard trigger says WHEN (dba.sent_by_client()), and that alone, beside what its own rows decide.
 -- The WHEN clause is worked out in the client's own search path, so it and what it calls name pg_catalog
 -- wherever a client could put a name of its own before it.
+--
+-- The one other WHEN clause is no guard's: follow_update on FA_Balance (090_balances.sql) adds every period's
+-- depreciation up anew after an update, but not after one of the routines that depreciate or undo depreciation,
+-- which add what they wrote themselves, far cheaper for a million balances, and say so with
+-- dba.in_depreciation_writes(). That counts for the owner alone, so a repair still has the sums added up anew.
 
 -- The role is the cluster's, so it may exist already, from another company's database. An installer
 -- that may not create roles leaves it to an administrator.
@@ -57,9 +62,10 @@ $$;
 -- database writes that table itself, and so would one on a client's table whose foreign key cascades from a
 -- table of the books. Only the owner may create either (900_own_writes.sql), but an administrator may grant
 -- the rights again, so the books are not written while one stands. A trigger is the database's own when it
--- is not internal and all it calls, its WHEN clause too, is a routine of the books' schemas that the
--- table's owner owns; a foreign key that writes is the database's own when the owner of the books owns both
--- tables. Planned once per session, and with nested loops, which read a few rows of the catalog where a
+-- is not internal, an install made it (dba.install_triggers), and all it calls, its WHEN clause too, is a
+-- routine of the books' schemas that the table's owner owns: a client's trigger may call one of those too,
+-- and change what the routines write. A foreign key that writes is the database's own when the owner of the
+-- books owns both tables. Planned once per session, and with nested loops, which read a few rows of the catalog where a
 -- hash would read all of it.
 CREATE OR REPLACE FUNCTION dba.foreign_code_found() RETURNS text
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog, dba, pg_temp SET enable_hashjoin = off SET enable_mergejoin = off
@@ -72,7 +78,8 @@ BEGIN
     JOIN pg_class c ON c.oid = g.tgrelid
     JOIN pg_proc f ON f.oid = g.tgfoid
     WHERE NOT g.tgisinternal AND c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace)
-      AND (f.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace) OR f.proowner <> c.relowner
+      AND (NOT EXISTS (SELECT FROM dba.install_triggers i WHERE i.trigger_id = g.oid)
+           OR f.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace) OR f.proowner <> c.relowner
            OR g.tgqual IS NOT NULL AND EXISTS (
              SELECT FROM pg_depend d LEFT JOIN pg_proc p ON d.refclassid = 'pg_proc'::regclass AND p.oid = d.refobjid
              WHERE d.classid = 'pg_trigger'::regclass AND d.objid = g.oid AND d.objsubid = 0
@@ -163,3 +170,6 @@ END $$;
 CREATE OR REPLACE TRIGGER guard_stamp BEFORE INSERT OR UPDATE OR DELETE ON dba.install_stamp
 FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('The stamp of the install is written by the install.');
+CREATE OR REPLACE TRIGGER guard_triggers BEFORE INSERT OR UPDATE OR DELETE ON dba.install_triggers
+FOR EACH STATEMENT WHEN (dba.sent_by_client())
+EXECUTE FUNCTION dba.refuse_write('The triggers of the install are recorded by the install.');

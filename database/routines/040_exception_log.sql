@@ -17,8 +17,10 @@ COMMENT ON PROCEDURE dba.KVInsert_KVExceptionLog IS 'Logs an event for every use
 
 CREATE OR REPLACE FUNCTION dba.kind_name(p_transcode integer) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE p_transcode WHEN 1 THEN 'Addition' WHEN 3 THEN 'Disposal' WHEN 5 THEN 'Debit Adjustment'
-                          WHEN 6 THEN 'Credit Adjustment' WHEN 20 THEN 'Transfer' ELSE 'Transaction' END
+  SELECT CASE p_transcode WHEN dba.addition_kind() THEN 'Addition' WHEN dba.disposal_kind() THEN 'Disposal'
+                          WHEN dba.debit_adjustment_kind() THEN 'Debit Adjustment'
+                          WHEN dba.credit_adjustment_kind() THEN 'Credit Adjustment'
+                          WHEN dba.transfer_kind() THEN 'Transfer' ELSE 'Transaction' END
 $$;
 
 CREATE OR REPLACE PROCEDURE dba.KV_EditDeleteLog(p_app bpchar, p_transcode integer, p_type bpchar,

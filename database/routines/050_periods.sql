@@ -66,7 +66,8 @@ LANGUAGE sql STABLE AS $$
                                             TrNo, PeriodID)
               ELSE format('Transaction %s of period %s must be posted first.', TrNo, PeriodID) END
   FROM dba.FA_Trans
-  WHERE PeriodID = p_period AND Posted = 0 AND Void_ = 0 AND (TransCode <> 20 OR (p_transfers_too AND Approved = 0))
+  WHERE PeriodID = p_period AND Posted = 0 AND Void_ = 0
+    AND (TransCode <> dba.transfer_kind() OR (p_transfers_too AND Approved = 0))
     AND (NOT p_unapproved_only OR (Approved = 0 AND Draft = 0))
   ORDER BY SiteID, Sys
   LIMIT 1

@@ -14,6 +14,12 @@ FOR EACH STATEMENT WHEN (dba.sent_by_client())
 EXECUTE FUNCTION dba.refuse_write('A period is opened only by a balance transfer.');
 
 -- The sums of each period's depreciation follow every write to the balances, so that closing need not add them up.
+-- They follow in three ways, since none of them serves where another does:
+-- - an insert or a delete adds what its own rows bring or take. Deleting any asset deletes its balances too (the
+--   foreign key's cascade), and adding all periods up anew each time would read every balance;
+-- - the routines that write depreciation add what they wrote: keeping the old and the new rows of a million balances,
+--   as an insert's or a delete's are kept, costs more than writing them;
+-- - any other update of depreciation, which only a repair makes, has all periods added up anew.
 
 -- Adds changes to the sums of their periods. Most statements, such as those of an approval, leave depreciation alone,
 -- and need not write. A sum of nothing but nulls adds nothing.
@@ -159,7 +165,7 @@ COMMENT ON FUNCTION dba.FA_AssetBalance
 
 -- The approved transactions that move an asset's values.
 CREATE OR REPLACE VIEW dba.booked_transactions AS
-SELECT FA_ID, PeriodID, TransCode FROM dba.FA_Trans WHERE Approved = 1 AND TransCode <> 20;
+SELECT FA_ID, PeriodID, TransCode FROM dba.FA_Trans WHERE Approved = 1 AND TransCode <> dba.transfer_kind();
 
 -- 0 until the first balance transfer or depreciation.
 CREATE OR REPLACE FUNCTION dba.horizon() RETURNS integer

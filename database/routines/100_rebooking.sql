@@ -26,7 +26,7 @@ END $$;
 CREATE OR REPLACE PROCEDURE dba.book_adjustment(t dba.FA_Trans)
 LANGUAGE plpgsql AS $$
 BEGIN
-  IF t.TransCode = 5 THEN
+  IF t.TransCode = dba.debit_adjustment_kind() THEN
     UPDATE dba.FA_Balance
     SET AdjDB1 = AdjDB1 + t.NetAmt1, AdjDBTax1 = AdjDBTax1 + t.NetAmt1Tax,
         AdjDB2 = AdjDB2 + t.NetAmt2, AdjDBTax2 = AdjDBTax2 + t.NetAmt2Tax
@@ -112,11 +112,11 @@ END $$;
 CREATE OR REPLACE PROCEDURE dba.book_transaction(t dba.FA_Trans)
 LANGUAGE plpgsql AS $$
 BEGIN
-  IF t.TransCode = 1 THEN
+  IF t.TransCode = dba.addition_kind() THEN
     CALL dba.book_addition(t);
   ELSIF NOT EXISTS (SELECT FROM dba.FA_Balance WHERE FA_ID = t.FA_ID AND PeriodID = t.PeriodID AND Qty > 0) THEN
     RAISE EXCEPTION 'Asset % would be disposed of before its transaction %: unapprove that first.', t.FA_ID, t.TrNo;
-  ELSIF t.TransCode = 3 THEN
+  ELSIF t.TransCode = dba.disposal_kind() THEN
     CALL dba.book_disposal(t);
   ELSE
     CALL dba.book_adjustment(t);
@@ -137,7 +137,7 @@ BEGIN
   FROM dba.closing_balances WHERE FA_ID = p_asset AND PeriodID = p_period - 1 AND Qty > 0;
 
   FOR t IN SELECT * FROM dba.FA_Trans
-           WHERE FA_ID = p_asset AND PeriodID = p_period AND Approved = 1 AND TransCode <> 20
+           WHERE FA_ID = p_asset AND PeriodID = p_period AND Approved = 1 AND TransCode <> dba.transfer_kind()
            ORDER BY ApprovalOrder LOOP
     CALL dba.book_transaction(t);
   END LOOP;

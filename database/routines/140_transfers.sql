@@ -134,7 +134,7 @@ DECLARE
   t dba.FA_Trans := dba.existing_transaction(line.SiteID, line.Sys);
 BEGIN
   CALL dba.require_open_for_change(t);
-  IF t.TransCode <> 20 THEN
+  IF t.TransCode <> dba.transfer_kind() THEN
     RAISE EXCEPTION 'Transaction % is not a transfer, so it has no lines.', t.TrNo;
   ELSIF line.FA_ID IS NULL THEN
     RAISE EXCEPTION 'A transfer line must name an asset.';

@@ -69,8 +69,9 @@ LANGUAGE sql STABLE AS $$
   SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
                 t.TrNo, PeriodID)
   FROM dba.depreciated_periods
-  WHERE t.TransCode IN (3, 5, 6) AND PeriodID >= t.PeriodID
-    AND (PeriodID = t.PeriodID OR t.TransCode = 3 OR dba.later_run_went_without(t, PeriodID))
+  WHERE t.TransCode IN (dba.disposal_kind(), dba.debit_adjustment_kind(), dba.credit_adjustment_kind())
+    AND PeriodID >= t.PeriodID
+    AND (PeriodID = t.PeriodID OR t.TransCode = dba.disposal_kind() OR dba.later_run_went_without(t, PeriodID))
   ORDER BY PeriodID LIMIT 1
 $$;
 
@@ -82,10 +83,10 @@ DECLARE
 BEGIN
   SELECT * INTO i FROM dba.FA_Item WHERE FA_ID = t.FA_ID;
   RETURN CASE
-    WHEN t.TransCode = 20 THEN dba.transfer_approval_refusal(t)
+    WHEN t.TransCode = dba.transfer_kind() THEN dba.transfer_approval_refusal(t)
     WHEN t.FA_ID IS NULL THEN format('Transaction %s must name an asset.', t.TrNo)
-    WHEN t.TransCode = 1 THEN coalesce(dba.addition_refusal(t, i), dba.later_run_refusal(t))
-    WHEN t.TransCode = 3 THEN coalesce(dba.asset_in_service_refusal(t, i), dba.disposal_refusal(t, i))
+    WHEN t.TransCode = dba.addition_kind() THEN coalesce(dba.addition_refusal(t, i), dba.later_run_refusal(t))
+    WHEN t.TransCode = dba.disposal_kind() THEN coalesce(dba.asset_in_service_refusal(t, i), dba.disposal_refusal(t, i))
     ELSE coalesce(dba.asset_in_service_refusal(t, i), dba.later_run_refusal(t))
   END;
 END $$;
@@ -94,21 +95,21 @@ END $$;
 CREATE OR REPLACE FUNCTION dba.withdrawal_refusal(t dba.FA_Trans) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  IF t.TransCode = 20 THEN
+  IF t.TransCode = dba.transfer_kind() THEN
     RETURN dba.transfer_unapproval_refusal(t);
   END IF;
   RETURN coalesce(
     (SELECT format('Transaction %s cannot be unapproved before the depreciation of period %s is cancelled.',
                    t.TrNo, PeriodID)
-     FROM dba.depreciated_balances WHERE FA_ID = t.FA_ID AND t.TransCode = 1
+     FROM dba.depreciated_balances WHERE FA_ID = t.FA_ID AND t.TransCode = dba.addition_kind()
      ORDER BY PeriodID LIMIT 1),
     dba.undepreciated_period_refusal(t),
     (SELECT format('Addition %s cannot be unapproved while transaction %s of its asset is approved.', t.TrNo, TrNo)
-     FROM (SELECT TrNo, Approved FROM dba.FA_Trans WHERE FA_ID = t.FA_ID AND TransCode <> 1
+     FROM (SELECT TrNo, Approved FROM dba.FA_Trans WHERE FA_ID = t.FA_ID AND TransCode <> dba.addition_kind()
            UNION ALL
            SELECT TrNo, Approved FROM dba.FA_TransDtl line JOIN dba.FA_Trans USING (SiteID, Sys)
            WHERE line.FA_ID = t.FA_ID) other
-     WHERE t.TransCode = 1 AND Approved = 1 LIMIT 1));
+     WHERE t.TransCode = dba.addition_kind() AND Approved = 1 LIMIT 1));
 END $$;
 
 CREATE OR REPLACE PROCEDURE dba.add_asset(t dba.FA_Trans)
@@ -136,7 +137,8 @@ BEGIN
   SET Qty = Qty - t.Qty, Disposed = (Qty = t.Qty)::integer,
       -- Disposals need not be approved in the order of their dates.
       Date_Disposed = CASE WHEN Qty = t.Qty THEN (SELECT max(TrDate) FROM dba.FA_Trans
-                                                  WHERE FA_ID = t.FA_ID AND TransCode = 3 AND Approved = 1) END
+                                                  WHERE FA_ID = t.FA_ID AND TransCode = dba.disposal_kind()
+                                                    AND Approved = 1) END
   WHERE FA_ID = t.FA_ID;
 END $$;
 
@@ -146,12 +148,12 @@ BEGIN
   UPDATE dba.FA_Trans SET Approved = 1, ApprovalOrder = nextval('dba.approval_order')
   WHERE SiteID = t.SiteID AND Sys = t.Sys;
 
-  IF t.TransCode = 20 THEN
+  IF t.TransCode = dba.transfer_kind() THEN
     CALL dba.move_assets(t, p_forward => true);
     RETURN;
-  ELSIF t.TransCode = 1 THEN
+  ELSIF t.TransCode = dba.addition_kind() THEN
     CALL dba.add_asset(t);
-  ELSIF t.TransCode = 3 THEN
+  ELSIF t.TransCode = dba.disposal_kind() THEN
     CALL dba.dispose_of_asset(t);
   END IF;
   CALL dba.rebook_asset(t.FA_ID, t.PeriodID, dba.horizon());
@@ -167,15 +169,15 @@ BEGIN
       TakenDepr1 = 0, TakenDepr2 = 0, TakenDeprTax1 = 0, TakenDeprTax2 = 0
   WHERE SiteID = t.SiteID AND Sys = t.Sys;
 
-  IF t.TransCode = 20 THEN
+  IF t.TransCode = dba.transfer_kind() THEN
     CALL dba.move_assets(t, p_forward => false);
     RETURN;
-  ELSIF t.TransCode = 1 THEN
+  ELSIF t.TransCode = dba.addition_kind() THEN
     UPDATE dba.FA_Item
     SET Added = 0, Qty = 0, AddedQty = 0, OriginalPrice = 0, OrgCurrencyID = NULL, OpenBal_ = 0,
         Date_Added = NULL, Date_Acquired = NULL
     WHERE FA_ID = t.FA_ID;
-  ELSIF t.TransCode = 3 THEN
+  ELSIF t.TransCode = dba.disposal_kind() THEN
     UPDATE dba.FA_Item SET Qty = Qty + t.Qty, Disposed = 0, Date_Disposed = NULL WHERE FA_ID = t.FA_ID;
   END IF;
   CALL dba.rebook_asset(t.FA_ID, t.PeriodID, dba.horizon());

@@ -18,8 +18,8 @@ COMMENT ON FUNCTION dba.GetPK_Approval IS 'The rule that the approvers of the tr
 CREATE OR REPLACE FUNCTION dba.approval_amount(t dba.FA_Trans) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT CASE t.TransCode
-    WHEN 3 THEN coalesce((SELECT NetBookValue1 FROM dba.FA_AssetBalance(t.FA_ID, t.PeriodID)), 0)
-    WHEN 20 THEN coalesce((SELECT sum(b.NetBookValue1)
+    WHEN dba.disposal_kind() THEN coalesce((SELECT NetBookValue1 FROM dba.FA_AssetBalance(t.FA_ID, t.PeriodID)), 0)
+    WHEN dba.transfer_kind() THEN coalesce((SELECT sum(b.NetBookValue1)
                            FROM dba.FA_TransDtl line, dba.FA_AssetBalance(line.FA_ID, t.PeriodID) b
                            WHERE line.SiteID = t.SiteID AND line.Sys = t.Sys), 0)
     ELSE t.NetAmt1
@@ -186,7 +186,7 @@ BEGIN
   UPDATE dba.FA_Trans disposal
   SET NetAmt1 = value1, NetAmt2 = value2, NetAmt1Tax = tax1, NetAmt2Tax = tax2
   FROM held
-  WHERE disposal.SiteID = t.SiteID AND disposal.Sys = t.Sys AND t.TransCode = 3
+  WHERE disposal.SiteID = t.SiteID AND disposal.Sys = t.Sys AND t.TransCode = dba.disposal_kind()
     AND (disposal.NetAmt1, disposal.NetAmt2, disposal.NetAmt1Tax, disposal.NetAmt2Tax) <> (value1, value2, tax1, tax2);
 END $$;
 
@@ -208,13 +208,14 @@ DECLARE
 BEGIN
   IF p_asset IS NULL THEN
     FOR t IN SELECT * FROM dba.FA_Trans
-             WHERE Approved = 0 AND Void_ = 0 AND Draft = 0 AND TransCode IN (3, 20) AND PeriodID >= p_period LOOP
+             WHERE Approved = 0 AND Void_ = 0 AND Draft = 0 AND PeriodID >= p_period
+               AND TransCode IN (dba.disposal_kind(), dba.transfer_kind()) LOOP
       CALL dba.follow_book_values(t);
     END LOOP;
     RETURN;
   END IF;
   FOR t IN SELECT * FROM dba.FA_Trans
-           WHERE FA_ID = p_asset AND TransCode = 3 AND Approved = 0 AND Void_ = 0 AND Draft = 0
+           WHERE FA_ID = p_asset AND TransCode = dba.disposal_kind() AND Approved = 0 AND Void_ = 0 AND Draft = 0
              AND PeriodID >= p_period AND (SiteID, Sys) IS DISTINCT FROM (p_site, p_sys) LOOP
     CALL dba.follow_book_values(t);
   END LOOP;

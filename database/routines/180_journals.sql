@@ -25,20 +25,23 @@ FROM dba.FA_Trans t
 JOIN dba.FA_Item i USING (FA_ID)
 LEFT JOIN dba.FA_GLGroupDtl g ON g.ID = i.GLGroupID AND g.EntityID = i.EntityID
 CROSS JOIN LATERAL (
-            SELECT 'FA_Asset', g.FA_Acc, t.NetAmt1, t.NetAmt2 WHERE t.TransCode IN (1, 5)
-  UNION ALL SELECT 'FA_Asset', g.FA_Acc, -t.NetAmt1, -t.NetAmt2 WHERE t.TransCode = 6
-  UNION ALL SELECT 'FA_Contra', t.CounterCOAID, -t.NetAmt1, -t.NetAmt2 WHERE t.TransCode = 5
-  UNION ALL SELECT 'FA_Contra', t.CounterCOAID, t.NetAmt1, t.NetAmt2 WHERE t.TransCode = 6
+            SELECT 'FA_Asset', g.FA_Acc, t.NetAmt1, t.NetAmt2
+            WHERE t.TransCode IN (dba.addition_kind(), dba.debit_adjustment_kind())
+  UNION ALL SELECT 'FA_Asset', g.FA_Acc, -t.NetAmt1, -t.NetAmt2 WHERE t.TransCode = dba.credit_adjustment_kind()
+  UNION ALL SELECT 'FA_Contra', t.CounterCOAID, -t.NetAmt1, -t.NetAmt2 WHERE t.TransCode = dba.debit_adjustment_kind()
+  UNION ALL SELECT 'FA_Contra', t.CounterCOAID, t.NetAmt1, t.NetAmt2 WHERE t.TransCode = dba.credit_adjustment_kind()
 
-  UNION ALL SELECT 'FA_AccDepr', g.AccDepr_Acc, -t.AccDepr1, -t.AccDepr2 WHERE t.TransCode = 1 AND i.OpenBal_ = 1
+  UNION ALL SELECT 'FA_AccDepr', g.AccDepr_Acc, -t.AccDepr1, -t.AccDepr2
+            WHERE t.TransCode = dba.addition_kind() AND i.OpenBal_ = 1
   UNION ALL SELECT 'FA_Temp', g.FA_Temp_Acc, t.AccDepr1 * i.OpenBal_ - t.NetAmt1,
-                                             t.AccDepr2 * i.OpenBal_ - t.NetAmt2 WHERE t.TransCode = 1
+                                             t.AccDepr2 * i.OpenBal_ - t.NetAmt2 WHERE t.TransCode = dba.addition_kind()
 
-  UNION ALL SELECT 'FA_Asset', g.FA_Acc, -t.TakenCost1, -t.TakenCost2 WHERE t.TransCode = 3
-  UNION ALL SELECT 'FA_AccDepr', g.AccDepr_Acc, t.TakenDepr1, t.TakenDepr2 WHERE t.TransCode = 3
-  UNION ALL SELECT 'FA_Sales', g.FA_Sales_Acc, t.Proceeds1, t.Proceeds2 WHERE t.TransCode = 3
+  UNION ALL SELECT 'FA_Asset', g.FA_Acc, -t.TakenCost1, -t.TakenCost2 WHERE t.TransCode = dba.disposal_kind()
+  UNION ALL SELECT 'FA_AccDepr', g.AccDepr_Acc, t.TakenDepr1, t.TakenDepr2 WHERE t.TransCode = dba.disposal_kind()
+  UNION ALL SELECT 'FA_Sales', g.FA_Sales_Acc, t.Proceeds1, t.Proceeds2 WHERE t.TransCode = dba.disposal_kind()
   UNION ALL SELECT 'FA_GainLoss', g.GainLoss_Acc, t.TakenCost1 - t.TakenDepr1 - t.Proceeds1,
-                                                  t.TakenCost2 - t.TakenDepr2 - t.Proceeds2 WHERE t.TransCode = 3
+                                                  t.TakenCost2 - t.TakenDepr2 - t.Proceeds2
+            WHERE t.TransCode = dba.disposal_kind()
 ) AS entry(Account, COAID, Amount1, Amount2)
 WHERE entry.Amount1 <> 0 OR entry.Amount2 <> 0;
 

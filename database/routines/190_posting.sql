@@ -13,7 +13,8 @@ BEGIN
     FROM chosen GROUP BY PeriodID
   ), faults AS (
     SELECT TrNo, 1 AS rank, CASE
-      WHEN TransCode = 20 THEN format('Transaction %s is a transfer, and transfers are not posted.', TrNo)
+      WHEN TransCode = dba.transfer_kind()
+        THEN format('Transaction %s is a transfer, and transfers are not posted.', TrNo)
       WHEN Void_ = 1 THEN format('Transaction %s is void, so it cannot be posted.', TrNo)
       WHEN Posted = 1 THEN format('Transaction %s has been posted already.', TrNo)
       WHEN closed IS NOT NULL THEN closed
@@ -38,7 +39,8 @@ BEGIN
     -- Such a line would move the ledger and not the register.
     SELECT TrNo, 3, format('Transaction %s needs another contra account than one that the register keeps.', TrNo)
     FROM chosen
-    WHERE TransCode IN (5, 6) AND CounterCOAID IN (SELECT unnest(ARRAY[FA_Acc, AccDepr_Acc]) FROM dba.FA_GLGroupDtl)
+    WHERE TransCode IN (dba.debit_adjustment_kind(), dba.credit_adjustment_kind())
+      AND CounterCOAID IN (SELECT unnest(ARRAY[FA_Acc, AccDepr_Acc]) FROM dba.FA_GLGroupDtl)
   )
   SELECT DISTINCT ON (TrNo) TrNo, fault FROM faults WHERE fault IS NOT NULL ORDER BY TrNo, rank, fault;
 END $$;

@@ -8,7 +8,7 @@ LANGUAGE sql STABLE AS $$
   SELECT ARRAY(
     SELECT TrNo FROM dba.FA_Trans
     WHERE PeriodID = ANY (ARRAY(SELECT PeriodID FROM dba.KVPeriod WHERE EndDate >= p_date1 AND StartDate <= p_date2))
-      AND Posted = p_posted AND Void_ = 0 AND Draft = 0 AND TransCode <> 20
+      AND Posted = p_posted AND Void_ = 0 AND Draft = 0 AND TransCode <> dba.transfer_kind()
       AND TrDate BETWEEN p_date1 AND p_date2 AND TrNo BETWEEN p_number1 AND p_number2
       AND EntityID BETWEEN p_entity1 AND p_entity2 AND TrType BETWEEN p_type1 AND p_type2
       AND TrType = ANY (ARRAY(SELECT TrType FROM dba.FA_TRTypeUsers WHERE LoginID = p_login)))

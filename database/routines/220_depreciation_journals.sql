@@ -9,7 +9,7 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
          (array_agg(t.OldFADept ORDER BY t.ApprovalOrder) FILTER (WHERE t.XferDept_ = 1))[1],
          (array_agg(t.OldFALoc ORDER BY t.ApprovalOrder) FILTER (WHERE t.XferLoc_ = 1))[1]
   FROM dba.FA_Trans t JOIN dba.FA_TransDtl line USING (SiteID, Sys)
-  WHERE t.PeriodID > p_period AND t.TransCode = 20 AND t.Approved = 1
+  WHERE t.PeriodID > p_period AND t.TransCode = dba.transfer_kind() AND t.Approved = 1
   GROUP BY line.FA_ID
 $$;
 

@@ -25,24 +25,30 @@ LANGUAGE sql VOLATILE PARALLEL SAFE AS $$
   SELECT p_value
 $$;
 
--- The rates of the period's first month, for all settings of the assets to depreciate. The settings are found by
--- a statement of their own, which parallel workers may take: an assignment, or SELECT INTO, runs in one process.
--- The planner takes them for hundreds of thousands and would sort them; they are some thousands, and are best told
--- apart by a hash in the one process that gathers them.
+-- The rates of the period's first month, for all settings of the assets to depreciate. Of the settings, only the day
+-- that a life starts from may be null (a repair's), and then there are no rates: the asset is not depreciated.
+--
+-- Measured at 1,000,000 assets, in 0.75 s with these settings:
+-- max_parallel_workers_per_gather: the server gives a statement two workers; eight find the settings sooner.
+-- parallel_tuple_cost: the planner reckons each asset's row costly to gather, and reads all in one process (1.5 s).
+-- enable_sort: it expects hundreds of thousands of settings where there are some thousands, and sorts them instead
+--   of telling them apart by a hash (1.0 s).
 CREATE OR REPLACE FUNCTION dba.period_rates(p_period integer, p_legacy boolean) RETURNS dba.depreciation_rate[]
 LANGUAGE plpgsql SET max_parallel_workers_per_gather = 8 SET parallel_tuple_cost = 0 SET enable_sort = off AS $$
 DECLARE
   first_day date := (dba.existing_period(p_period)).StartDate;
   rates dba.depreciation_rate[];
 BEGIN
-  -- The days first, since far fewer of them than of assets start a life.
+  -- Found by parallel workers, which only CREATE TABLE AS takes, not an assignment or SELECT INTO. The days first,
+  -- since far fewer of them than of assets start a life.
   CREATE TEMP TABLE depreciation_settings ON COMMIT DROP AS
   SELECT DISTINCT (dba.life_start(day, CalcOption, CutOffDate), Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax)
                   ::dba.depreciation_settings AS settings
   FROM (SELECT DISTINCT CASE WHEN p_legacy THEN legacy_start_day ELSE start_day END AS day, CalcOption, CutOffDate,
                Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax
-        FROM dba.depreciable_assets WHERE has_accounts) asset;
-  PERFORM 'pragma:table: depreciation_settings(settings dba.depreciation_settings)';  -- for plpgsql_check
+        FROM dba.depreciable_assets WHERE has_accounts) asset
+  WHERE day IS NOT NULL;
+  PERFORM 'pragma:table: depreciation_settings (settings dba.depreciation_settings)';  -- for plpgsql_check
   rates := ARRAY(
     SELECT (settings, commercial.*, tax.*)::dba.depreciation_rate
     FROM pg_temp.depreciation_settings,
@@ -54,20 +60,34 @@ BEGIN
   RETURN rates;
 END $$;
 
+-- Writes the figures of the run's table (depreciate_balances) to their balances, and says how many it wrote. A nested
+-- loop that finds each balance by its row is the cheapest join here; the planner prices each of those finds as a read
+-- at random, and would rather hash the balances of every period: measured at the second period of 1,000,000 assets,
+-- that took 0.15 s longer, and it grows with each period.
+CREATE OR REPLACE PROCEDURE dba.write_depreciation_figures(OUT p_written bigint)
+LANGUAGE plpgsql SET enable_hashjoin = off SET enable_mergejoin = off AS $$
+BEGIN
+  PERFORM 'pragma:disable:check';  -- the checker of the routines cannot know a table that is made as they run
+  UPDATE dba.FA_Balance b SET Depr1 = run.Depr1, Depr2 = run.Depr2, DeprTax1 = run.DeprTax1, DeprTax2 = run.DeprTax2
+  FROM pg_temp.depreciation_run run WHERE b.ctid = run.balance_row AND run.has_accounts;
+  GET DIAGNOSTICS p_written = ROW_COUNT;
+END $$;
+
 -- Depreciates the period's balances, and logs the assets that it leaves out for want of accounts. p_totals is what
 -- the journals book, summed from the figures that it writes.
 --
--- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after, finding each
--- balance by its row: PostgreSQL writes in one process only. Under the books' lock, nothing else writes the assets,
--- their GL groups or the balances meanwhile, so the rates found first and the rows found next still hold when they
--- are written. The joins keep the order in which they are written, which the planner would otherwise choose by
--- estimates that are far off for the rates. The settings of the rates' join are those of the procedure, and end
--- with it.
+-- Parallel workers work the figures out into a table of the session, and one UPDATE writes them after: PostgreSQL
+-- writes in one process only. Under the books' lock, nothing else writes the assets, their GL groups or the balances
+-- meanwhile, so the rates found first and the rows found next still hold when they are written.
+--
+-- Measured at 1,000,000 assets, the figures take 2.1 s with these settings:
+-- max_parallel_workers_per_gather: the server gives a statement two workers, and the table's eight (016) work the
+--   figures out in half the time of three or four.
+-- jit: compiling the statement took each of the eight processes 2.6 s (5.4 s).
+-- enable_mergejoin: the planner would sort each worker's assets by their settings to join them to their rates (3.1 s).
 CREATE OR REPLACE PROCEDURE dba.depreciate_balances(p_period integer, p_legacy boolean, p_login bpchar,
                                                     OUT p_totals dba.depreciation_total[])
-LANGUAGE plpgsql SET enable_nestloop = off SET enable_mergejoin = off SET enable_hashjoin = on
-SET join_collapse_limit = 1 SET from_collapse_limit = 1 SET jit = off SET work_mem = '256MB'
-SET max_parallel_workers_per_gather = 8 AS $$
+LANGUAGE plpgsql SET max_parallel_workers_per_gather = 8 SET jit = off SET enable_mergejoin = off AS $$
 DECLARE
   rates dba.depreciation_rate[] := dba.period_rates(p_period, p_legacy);
   gained dba.FA_PeriodDepreciation[];
@@ -78,17 +98,19 @@ DECLARE
 BEGIN
   -- An asset is charged to where it stood when the period ended. Only a balance without depreciation is written, so
   -- what the rows bring is what the sums gain; those of an entity that a second run keeps are the only ones that have
-  -- any. An asset without its accounts finds no rates, and is kept only to be logged. A setting that is null finds
-  -- its rates, since composites compare nulls as equal, but is not rated, since a composite is only not null when
-  -- none of its fields is null: like the join of the settings one by one that it replaces.
+  -- any. An asset without its accounts is kept only to be logged, and one whose settings found no rates is left out.
+  -- The test for depreciation is column by column, which the statistics can judge: when the planner expected only a
+  -- few rows, it worked the figures out in the one process that gathers the workers' rows (5.1 s in place of 2.1 s).
   CREATE TEMP TABLE depreciation_run ON COMMIT DROP AS
-  SELECT balance_row, FA_ID, has_accounts, rated, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
-         CASE WHEN rated THEN dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount END AS Depr1,
-         CASE WHEN rated THEN dba.depreciation(book2, book2 - salvage2, on_rest, on_book)::dba.amount END AS Depr2,
-         CASE WHEN rated THEN dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book)
-                                 ::dba.amount END AS DeprTax1,
-         CASE WHEN rated THEN dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
-                                 ::dba.amount END AS DeprTax2
+  SELECT balance_row, FA_ID, has_accounts, EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
+         CASE WHEN has_accounts THEN dba.depreciation(book1, book1 - salvage1, on_rest, on_book)::dba.amount
+              END AS Depr1,
+         CASE WHEN has_accounts THEN dba.depreciation(book2, book2 - salvage2, on_rest, on_book)::dba.amount
+              END AS Depr2,
+         CASE WHEN has_accounts THEN dba.depreciation(tax_book1, tax_book1 - tax_salvage1, tax_on_rest, tax_on_book)
+                                       ::dba.amount END AS DeprTax1,
+         CASE WHEN has_accounts THEN dba.depreciation(tax_book2, tax_book2 - tax_salvage2, tax_on_rest, tax_on_book)
+                                       ::dba.amount END AS DeprTax2
   FROM (SELECT dba.planner_fence(b.ctid) AS balance_row, asset.*,
                b.BeginValue1 - b.AccDepr1 + b.Addition1 + b.AdjDB1 - b.AdjCR1 - b.Depr1 - b.Disposal1 AS book1,
                b.BeginValue2 - b.AccDepr2 + b.Addition2 + b.AdjDB2 - b.AdjCR2 - b.Depr2 - b.Disposal2 AS book2,
@@ -96,11 +118,11 @@ BEGIN
                  - b.DisposalTax1 AS tax_book1,
                b.BeginValueTax2 - b.AccDeprTax2 + b.AdditionTax2 + b.AdjDBTax2 - b.AdjCRTax2 - b.DeprTax2
                  - b.DisposalTax2 AS tax_book2,
-               CASE WHEN rated THEN dba.share_of(FV_Comm1, b.Qty, AddedQty) END AS salvage1,
-               CASE WHEN rated THEN dba.share_of(FV_Comm2, b.Qty, AddedQty) END AS salvage2,
-               CASE WHEN rated THEN dba.share_of(FV_Tax1, b.Qty, AddedQty) END AS tax_salvage1,
-               CASE WHEN rated THEN dba.share_of(FV_Tax2, b.Qty, AddedQty) END AS tax_salvage2
-        FROM (SELECT FA_ID, has_accounts, rate.settings IS NOT NULL AS rated, EntityID, GLGroupID, CategoryID, GroupID,
+               CASE WHEN has_accounts THEN dba.share_of(FV_Comm1, b.Qty, AddedQty) END AS salvage1,
+               CASE WHEN has_accounts THEN dba.share_of(FV_Comm2, b.Qty, AddedQty) END AS salvage2,
+               CASE WHEN has_accounts THEN dba.share_of(FV_Tax1, b.Qty, AddedQty) END AS tax_salvage1,
+               CASE WHEN has_accounts THEN dba.share_of(FV_Tax2, b.Qty, AddedQty) END AS tax_salvage2
+        FROM (SELECT FA_ID, has_accounts, rate.on_rest IS NOT NULL AS rated, EntityID, GLGroupID, CategoryID, GroupID,
                      coalesce(former.DeptID, asset.DeptID) AS DeptID,
                      coalesce(former.LocationID, asset.LocationID) AS LocationID,
                      AddedQty, FV_Comm1, FV_Comm2, FV_Tax1, FV_Tax2, on_rest, on_book, tax_on_rest, tax_on_book
@@ -114,31 +136,27 @@ BEGIN
                         Annualized, DeprMtd, AgeInMo, DeprMtdTax, AgeInMoTax)::dba.depreciation_settings
              ) asset
         JOIN dba.FA_Balance b USING (FA_ID)
-        WHERE b.PeriodID = p_period AND b.Qty > 0
+        WHERE b.PeriodID = p_period AND b.Qty > 0 AND (rated OR NOT has_accounts)
           AND (NOT has_accounts OR ((b.Depr1 = 0 OR b.Depr1 IS NULL) AND (b.Depr2 = 0 OR b.Depr2 IS NULL)
                                     AND (b.DeprTax1 = 0 OR b.DeprTax1 IS NULL)
                                     AND (b.DeprTax2 = 0 OR b.DeprTax2 IS NULL)))) held;
-  PERFORM 'pragma:table: depreciation_run(balance_row tid, FA_ID bpchar, has_accounts boolean, rated boolean, '
-          'EntityID bpchar, GLGroupID bpchar, CategoryID bpchar, GroupID bpchar, DeptID bpchar, LocationID bpchar, '
-          'Depr1 numeric, Depr2 numeric, DeprTax1 numeric, DeprTax2 numeric)';
+  ANALYZE pg_temp.depreciation_run;
+  PERFORM 'pragma:disable:check';  -- the checker of the routines cannot know a table that is made as they run
 
   p_totals := ARRAY(SELECT total::dba.depreciation_total
                     FROM (SELECT EntityID, GLGroupID, CategoryID, GroupID, DeptID, LocationID,
                                  sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2)
-                          FROM pg_temp.depreciation_run WHERE rated GROUP BY 1, 2, 3, 4, 5, 6) total);
+                          FROM pg_temp.depreciation_run WHERE has_accounts GROUP BY 1, 2, 3, 4, 5, 6) total);
   gained := ARRAY(SELECT (p_period, sum(Depr1), sum(Depr2), sum(DeprTax1), sum(DeprTax2))::dba.FA_PeriodDepreciation
                   FROM unnest(p_totals));
-  to_write := (SELECT count(*) FROM pg_temp.depreciation_run WHERE rated);
+  to_write := (SELECT count(*) FROM pg_temp.depreciation_run WHERE has_accounts);
   left_out := ARRAY(SELECT format('Asset %s was left out of period %s: GL group %s lacks its depreciation accounts for '
                                   'entity %s.', FA_ID, p_period, GLGroupID, EntityID)
                     FROM pg_temp.depreciation_run WHERE NOT has_accounts ORDER BY FA_ID);
+  PERFORM 'pragma:enable:check';
 
-  -- A nested loop that finds each balance by its row is the cheapest join here, whatever the estimates say.
-  PERFORM set_config('enable_nestloop', 'on', true), set_config('enable_hashjoin', 'off', true);
   CALL dba.begin_depreciation_writes();
-  UPDATE dba.FA_Balance b SET Depr1 = run.Depr1, Depr2 = run.Depr2, DeprTax1 = run.DeprTax1, DeprTax2 = run.DeprTax2
-  FROM pg_temp.depreciation_run run WHERE b.ctid = run.balance_row AND run.rated;
-  GET DIAGNOSTICS written = ROW_COUNT;
+  CALL dba.write_depreciation_figures(written);
   IF written <> to_write THEN
     RAISE EXCEPTION 'The balances of period % changed while they were depreciated. Please try again.', p_period;
   END IF;
@@ -208,7 +226,8 @@ DECLARE
 BEGIN
   CALL dba.trim_register(horizon);
   CALL dba.hand_on_depreciation(p_period);
-  FOR asset IN SELECT DISTINCT FA_ID FROM dba.booked_transactions WHERE PeriodID > p_period AND TransCode <> 1 LOOP
+  FOR asset IN SELECT DISTINCT FA_ID FROM dba.booked_transactions
+               WHERE PeriodID > p_period AND TransCode <> dba.addition_kind() LOOP
     CALL dba.rebook_asset(asset, p_period + 1, horizon);
   END LOOP;
   CALL dba.follow_book_values_with_approvers(NULL, p_period);

@@ -59,11 +59,20 @@ BEGIN
   END LOOP;
 END $$;
 
--- The number of triggers, and the last id among them, once the search finds nothing foreign among them. What
--- stood before the install may be foreign too, so until then every write of the books searches.
+-- The triggers of the install: those on the tables of the books that this transaction has written (a row written by
+-- it or one of its subtransactions bears an id that follows its own, in the wrapping order of transaction ids), and
+-- those that an earlier install made and that still stand, such as one that an upgrade drops after. Then the number
+-- of all triggers, and the last id among them, once the search finds nothing foreign among them. What stood before
+-- the install may be foreign too, so until then every write of the books searches.
 DO $$
 BEGIN
   PERFORM set_config('dba.own_writes', 'on', true);
+  DELETE FROM dba.install_triggers i WHERE NOT EXISTS (SELECT FROM pg_trigger g WHERE g.oid = i.trigger_id);
+  INSERT INTO dba.install_triggers
+  SELECT g.oid FROM pg_trigger g JOIN pg_class c ON c.oid = g.tgrelid
+  WHERE NOT g.tgisinternal AND c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace)
+    AND (g.xmin::text::bigint - pg_current_xact_id()::xid::text::bigint) & 4294967295 < 2147483648
+  ON CONFLICT DO NOTHING;
   DELETE FROM dba.install_stamp;
   INSERT INTO dba.install_stamp (triggers, last_trigger)
   SELECT count(*), max(oid) FROM pg_trigger HAVING dba.foreign_code_found() = '';

@@ -25,7 +25,8 @@ BEGIN
   GRANT USAGE ON SCHEMA dba, sec TO kestrova_desk;
   GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA dba TO kestrova_desk;
   -- Written by the installer alone, as the owner.
-  REVOKE INSERT, UPDATE, DELETE ON dba.schema_version, dba.KVConfig, dba.install_stamp FROM kestrova_desk;
+  REVOKE INSERT, UPDATE, DELETE ON dba.schema_version, dba.KVConfig, dba.install_stamp,
+         dba.install_triggers FROM kestrova_desk;
   -- The exception log is only ever added to.
   REVOKE UPDATE, DELETE ON dba.KVExceptionLog FROM kestrova_desk;
   GRANT USAGE ON ALL SEQUENCES IN SCHEMA dba TO kestrova_desk;

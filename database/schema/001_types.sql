@@ -1,6 +1,10 @@
 -- The schemas, the record of migrations, and the column types that every table uses.
 -- No table or column is named with a reserved word, so no name needs quotes.
 
+-- However the files are run, what they name is found where no other role can put a name: the install's session
+-- keeps this path to its end.
+SET search_path = pg_catalog, dba, pg_temp;
+
 CREATE SCHEMA dba;
 CREATE SCHEMA sec;
 

@@ -146,5 +146,16 @@ TEST_F(ClientNames, ATriggerAddedWhereAnotherHasGoneIsStillFound) {
                 testing::HasSubstr("The table dba.fa_item carries the trigger evil"));
 }
 
+// A trigger of the desk's that calls one of the database's own functions runs them where the routines write: one that
+// puts any asset into service would change the days of every asset that they update.
+TEST_F(ClientNames, ATriggerOfTheDesksIsFoundThoughItCallsAFunctionOfTheBooks) {
+    run("grant all on all tables in schema dba to " + desk_);
+    for (const Text function : {"dba.refuse_write('x')", "dba.put_in_service()"})
+        EXPECT_THAT(outcomeAs("create trigger zz_mine before update on FA_Item for each row execute function " +
+                              function + ";" + approve("T3")),
+                    testing::HasSubstr("The table dba.fa_item carries the trigger zz_mine"))
+            << function;
+}
+
 } // namespace
 } // namespace kestrova::test

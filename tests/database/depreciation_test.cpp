@@ -151,6 +151,28 @@ TEST_F(Depreciation, LeavesThePostedJournalOfAnEntityWithNothingLeftToDepreciate
     expectRefusals({{cancelDepreciation(1), "must be unposted in the general ledger"}});
 }
 
+// Under a third entity, so that two posted journals stand when the last one is written again.
+TEST_F(Depreciation, NumbersAJournalWrittenAgainAfterAllThatStand) {
+    run("insert into KVEntity values ('SVC', 'Services');"
+        "insert into GLCOA (Code, EntityID, Blocked, LongDesc, SystemAcc_) select replace(Code, 'MFG', 'SVC'), 'SVC',"
+        " Blocked, LongDesc, SystemAcc_ from GLCOA where EntityID = 'MFG';"
+        "insert into FA_GLGroupDtl (ID, EntityID, FA_Acc, AccDepr_Acc, DeprExp_Acc, GainLoss_Acc, FA_Temp_Acc,"
+        " FA_Sales_Acc) values ('FULL', 'SVC', account('SVC-1520'), account('SVC-1620'), account('SVC-6100'),"
+        " account('SVC-7100'), account('SVC-1490'), account('SVC-1290'));"
+        "insert into FA_TRType (TrType, TransCode, EntityID, OpenBal_, SiteID, Numbering, CL)"
+        " values ('ADDS', 1, 'SVC', 0, 'HQ', '2', 4);"
+        "insert into FA_TRTypeUsers select 'ADDS', login from sec.users;" +
+        asset("A") + asset("S", "EntityID = 'SVC'") + asset("T", "EntityID = 'TRD'") + book("1", "ADD", 1, "A", 600) +
+        book("2", "ADDS", 1, "S", 1200) + book("3", "ADDT", 1, "T", 6000) + depreciate(1));
+    run("update GLTRHdr set Posted = 1 where EntityID <> 'TRD';"
+        "update FA_GLGroupDtl set DeprExp_Acc = null where ID = 'FULL' and EntityID <> 'TRD';"
+        "set dba.own_writes = on; update FA_Item set Date_To_FA = '2000-03-01' where FA_ID = 'T';"
+        "reset dba.own_writes;" +
+        depreciate(1));
+    EXPECT_EQ(read("select JournalNo, EntityID, Posted from GLTRHdr where Remarks = '*FA-Depreciation' order by 1"),
+              "*DEPR-1-1|MFG|1 *DEPR-1-2|SVC|1 *DEPR-1-3|TRD|0");
+}
+
 TEST_F(Depreciation, IsChargedToWhereTheAssetStoodInThatMonth) {
     run(asset("A") + book("T", "ADD", 1, "A", 600) + transfer("X1", 2, "A", "D1", "D2") + approve("X1") +
         transfer("X2", 3, "A", "D2", "D1") + approve("X2") + transfer("X3", 3, "A", "D1", "D3") + approve("X3") +
@@ -170,6 +192,14 @@ TEST_F(Depreciation, LogsAnAssetThatItLeavesOutForWantOfAccounts) {
     EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|10 B|0");
     EXPECT_THAT(read("select EventStr from KVExceptionLog where EventStatus = 1"),
                 testing::StartsWith("Asset B was left out of period 1"));
+}
+
+TEST_F(Depreciation, LeavesOutAnAssetWhoseLifeHasNoDayToStartFrom) {
+    run(asset("A") + asset("B") + book("1", "ADD", 1, "A", 600) + book("2", "ADD", 1, "B", 600));
+    run("set dba.own_writes = on; update FA_Item set Date_Added = null where FA_ID = 'B'; reset dba.own_writes;" +
+        depreciate(1));
+
+    EXPECT_EQ(read("select FA_ID, Depr1 from FA_Balance order by 1"), "A|10 B|0");
 }
 
 // A run over many assets works its figures out in parallel workers. Made to take them over a few, it must come to what

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(Posting, WritesTheJournalOfEachKind) {
-    run(asset("A") + asset("B") + asset("C"));
+    run(asset("A") + asset("B") + asset("C") + asset("D") + asset("E"));
     struct Case {
         Text type, assetId;
         double amount;
@@ -36,6 +36,11 @@ TEST_F(Posting, WritesTheJournalOfEachKind) {
         {"ADD", "C", 1000, "NetAmt2 = 1000, AccDepr1 = 55", "D|FA_Asset|1520|1000|1000 C|FA_Temp|1490|1000|1000"},
         {"DSP", "C", 1100, "",
          "D|FA_GainLoss|7100|0|120 D|FA_Sales|1290|1100|880 C|FA_Asset|1520|1000|1000 C|FA_GainLoss|7100|100|0"},
+        // Even in dollars, so the gain or loss stands in euros alone, on its one side.
+        {"ADD", "D", 1000, "NetAmt2 = 1000", "D|FA_Asset|1520|1000|1000 C|FA_Temp|1490|1000|1000"},
+        {"DSP", "D", 1000, "", "D|FA_GainLoss|7100|0|200 D|FA_Sales|1290|1000|800 C|FA_Asset|1520|1000|1000"},
+        {"ADD", "E", 1000, "NetAmt2 = 700", "D|FA_Asset|1520|1000|700 C|FA_Temp|1490|1000|700"},
+        {"DSP", "E", 1000, "", "D|FA_Sales|1290|1000|800 C|FA_Asset|1520|1000|700 C|FA_GainLoss|7100|0|100"},
     };
     for (int count = 0; const auto& c : cases) {
         const Text number = fmt::format("T{}", ++count);

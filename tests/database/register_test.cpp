@@ -32,6 +32,12 @@ TEST_F(Register, ADisposalTakesItsShareAndTheLastUnitTheRest) {
               "1000.3333|100.0333 2000.6667|200.0667");
 }
 
+TEST_F(Register, AnAssetIsDisposedOfOnTheDateOfItsOwnLastDisposal) {
+    run(asset("B") + book("T2", "ADD", 1, "B", 100) + book("T3", "DSP", 1, "B", 0, "TrDate = '2001-01-20'") +
+        book("T4", "DSP", 1, "A", 0, "Qty = 3, TrDate = '2001-01-09'"));
+    EXPECT_EQ(state(), "1|0|1|2001-01-09");
+}
+
 TEST_F(Register, ADisposalRoundsItsShareHalfAwayFromZero) {
     struct Case {
         Text cost;

@@ -85,6 +85,26 @@ TEST_F(Program, AFormGrowsForTheLineOfAFailedCheckAndShrinksWhenItGoes) {
     EXPECT_EQ(window.size(), opened);
 }
 
+// A double click on the selected row opens its form a step below the middle of the list, which waits beneath it,
+// neither usable nor busy.
+TEST_F(Program, AFormOpensOverItsListWhichWaitsBeneathIt) {
+    database.execute("insert into FA_Department values ('LAB', 'Laboratory', 3, 'SALES')");
+    signOnAs("ADMIN");
+    menu("Register", "Departments");
+    auto& rows = widget<QTableView>("?LIST");
+    const QWidget& listWindow = *front().parentWidget();
+    clickRow("LAB");
+    QTest::mouseDClick(rows.viewport(), Qt::LeftButton, {}, rows.visualRect(rows.model()->index(0, 0)).center());
+    settle();
+    EXPECT_EQ(text("?FAD:DESCRIPTION"), "Laboratory");
+    const QWidget& formWindow = *front().parentWidget();
+    EXPECT_GT(formWindow.y(), listWindow.y());
+    EXPECT_FALSE(rows.isEnabled());
+    EXPECT_FALSE(listWindow.findChild<QWidget*>("busy")->isVisible());
+    type("\x1b");
+    EXPECT_TRUE(rows.isEnabled());
+}
+
 TEST_F(Program, ListsShowTheArrowOnTheColumnTheyAreSortedByFromTheStart) {
     struct Case {
         QString menu, choice;

@@ -194,7 +194,7 @@ struct EarlierPasswords : ProgramTest, testing::WithParamInterface<const char*> 
         : ProgramTest(Contents::Suite, [this] {
               openTestDatabase();
               database.execute(fmt::format("update sec.users set passwordhash = '{}' where login = 'ANNA';"
-                                           "delete from dba.schema_version where version = 21",
+                                           "delete from dba.schema_version where version >= 21",
                                            GetParam()));
               host::install(database.target(), host::Company::AsItIs);
           }) {}

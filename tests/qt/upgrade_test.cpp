@@ -125,6 +125,8 @@ TEST(Upgrade, LeavesADatabaseOfAnEarlierVersionAsAFreshInstallWouldBe) {
         ASSERT_NO_THROW(host::install(database.target(), Company::SampleIfNone));
         EXPECT_THAT(differences(catalogOf(database), fresh), IsEmpty());
         EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
+        EXPECT_EQ(database.value("select count(*) from dba.install_stamp"), "1");
+        EXPECT_EQ(database.value("select dba.foreign_code_found()"), "");
     }
 }
 
@@ -197,6 +199,33 @@ TEST(Upgrade, BindsNothingOfTheBooksToAnOperatorOfADesk) {
     database.execute(fmt::format("drop owned by {0}; drop role {0}", desk));
 }
 
+// The routines loaded again, as psql would over an installed database, record as the install's the triggers that they
+// write and those that an earlier install recorded, but not a trigger that a desk hung on the books in the meantime,
+// though it call a function of the books.
+TEST(Installation, RecordsAsItsOwnNoTriggerThatADeskHungOnTheBooks) {
+    TestDatabase database(Contents::Empty);
+    const std::string desk = "desk_" + database.value("select current_database()");
+    database.execute(fmt::format("create role {0} login; grant usage on schema dba to {0};"
+                                 "grant all on all tables in schema dba to {0};"
+                                 "create trigger zz_earlier before update on dba.FA_Item for each row "
+                                 "execute function dba.refuse_write('earlier');"
+                                 "set dba.own_writes = on; insert into dba.install_triggers "
+                                 "select oid from pg_trigger where tgname = 'zz_earlier'; reset dba.own_writes",
+                                 desk));
+    {
+        sql::Connection connection(database.target() + " user=" + desk);
+        connection.execute("create trigger zz_mine before update on dba.FA_Item for each row "
+                           "execute function dba.refuse_write('mine')");
+    }
+
+    database.execute(scriptOf(sourceFolder() + "/database/routines"));
+    EXPECT_THAT(database.value("select dba.foreign_code_found()"),
+                testing::HasSubstr("The table dba.fa_item carries the trigger zz_mine"));
+    database.execute("drop trigger zz_mine on dba.FA_Item");
+    EXPECT_EQ(database.value("select dba.foreign_code_found()"), "");
+    database.execute(fmt::format("drop trigger zz_earlier on dba.FA_Item; drop owned by {0}; drop role {0}", desk));
+}
+
 /// The shell commands of the architecture's only block that runs psql.
 QString documentedInstallation() {
     QFile document(sourceFolder() + "/docs/architecture.md");
@@ -216,10 +245,17 @@ QString documentedInstallation() {
     return {};
 }
 
+// Whatever path the database gives a session, such as one that puts public before the catalog: an operator there on
+// the integers would otherwise be bound into the views and the WHEN clauses of the books.
 TEST(Installation, TheDocumentedPsqlCommandsInstallWhatTheProgramDoes) {
     const QString commands = documentedInstallation();
     ASSERT_TRUE(commands.contains("psql")) << "docs/architecture.md shows no psql command";
     TestDatabase database(Contents::Nothing);
+    database.execute("create function public.same(integer, integer) returns boolean language sql "
+                     "as 'select pg_catalog.int4eq($1, $2)';"
+                     "create operator public.= (leftarg = integer, rightarg = integer, function = public.same);"
+                     "do $$ begin execute format('alter database %I set search_path = public, pg_catalog', "
+                     "current_database()); end $$");
 
     // Libpq's variables name the database, as the document says.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -237,6 +273,10 @@ TEST(Installation, TheDocumentedPsqlCommandsInstallWhatTheProgramDoes) {
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
 
     EXPECT_THAT(differences(catalogOf(database), freshCatalog()), IsEmpty());
+    EXPECT_THAT(database.rows("select distinct pg_describe_object(d.classid, d.objid, d.objsubid) from pg_depend d "
+                              "join pg_operator o on o.oid = d.refobjid and d.refclassid = 'pg_operator'::regclass "
+                              "where o.oprnamespace = 'public'::regnamespace"),
+                IsEmpty());
 }
 
 } // namespace

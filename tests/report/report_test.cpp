@@ -22,15 +22,23 @@ struct Reports : testing::Test {
     TestDatabase database{Contents::Nothing};
 };
 
+// A parameter's name may hold any letter, those at the ends of the alphabet too.
 TEST_F(Reports, BindParametersAndShowDataAsPlainText) {
-    Report report = load(R"(<parameter name="Typed"></parameter><parameter name="Kept">7</parameter>)"
+    Report report = load(R"(<parameter name="Typed"></parameter><parameter name="Kept_AZaz">7</parameter>)"
                          R"(<query name="rows">select :Typed::text as typed, ':Typed' as quoted, -- it's :Unknown
-                              :Kept + 1233.505 as amount, null as nothing</query>)"
+                              :Kept_AZaz + 1233.505 as amount, null as nothing</query>)"
                          "{{#rows}}{{typed}}|{{{typed}}}|{{quoted}}|{{amount @n-21.2}}|{{^nothing}}none{{/nothing}}"
                          "{{/rows}}");
-    report.set("Typed", "'; <b>{{Kept}}\n&");
-    const std::string escaped = "&apos;; &lt;b&gt;{{Kept}}<br>&amp;";
+    report.set("Typed", "'; <b>{{Kept_AZaz}}\n&");
+    const std::string escaped = "&apos;; &lt;b&gt;{{Kept_AZaz}}<br>&amp;";
     EXPECT_EQ(report.render(database.connection()), escaped + "|" + escaped + "|:Typed|1,240.51|none");
+}
+
+TEST_F(Reports, TakeInTheFilesTheyInclude) {
+    folder.write("reports/shared/head.html", "<h1>{{> shared/title.html}}</h1>");
+    folder.write("reports/shared/title.html", "Voucher");
+    EXPECT_EQ(load("{{> shared/head.html}}<p>{{>shared/title.html }}</p>").render(database.connection()),
+              "<h1>Voucher</h1><p>Voucher</p>");
 }
 
 TEST_F(Reports, CannotWrite) {

@@ -24,6 +24,7 @@ TEST_F(LongList, ScrollsThroughEveryRowInAnyOrderHoldingOnlyAFew) {
     user.open(TFADEPARTMENT);
     for (const char* header : {"Description", "Cost Center", "Cost Center"}) {
         user.clickHeader(header);
+        const std::string first = user.column("Department ID").front();
         std::set<std::string> seen;
         for (bool more = true; more; user.scroll(1)) {
             const auto ids = user.column("Department ID");
@@ -32,6 +33,10 @@ TEST_F(LongList, ScrollsThroughEveryRowInAnyOrderHoldingOnlyAFew) {
         }
         EXPECT_EQ(seen.size(), Departments) << header;
         EXPECT_LE(user.rows().size(), 300U);
+        // The pages let go of the first rows on the way down, and read them again on the way back up.
+        while (user.control("?LIST").list.moreBefore)
+            user.scroll(-1);
+        EXPECT_EQ(user.column("Department ID").front(), first) << header;
     }
     user.key(Key::Home);
     EXPECT_EQ(user.selectedRow(), "D0998|Floor 4|Sales");
@@ -104,6 +109,19 @@ TEST_F(LongList, AReloadAfterScrollingUpStaysOnTheRowThroughChangesAboveIt) {
     EXPECT_EQ(selectedId(), "D0660");
     user.key(Key::Up);
     EXPECT_EQ(selectedId(), "D0659");
+}
+
+// Read again, the stretch takes in a row that someone added above, and still holds the last row it held before.
+TEST_F(LongList, AReloadAfterScrollingDownKeepsTheLastRowThroughAnAdditionAboveIt) {
+    user.open(TFADEPARTMENT);
+    user.scroll(1);
+    const std::string last = user.column("Department ID").back();
+    user.selectRow(last);
+
+    database.execute("insert into FA_Department values ('D0010A', 'Floor 9', 3, 'ADM')");
+    user.toolbar(Command::Refresh);
+    EXPECT_EQ(selectedId(), last);
+    EXPECT_THAT(user.column("Department ID"), testing::Contains("D0010A"));
 }
 
 TEST_F(LongList, LocatorNarrowsToTheBeginningOfTheSortColumn) {

@@ -80,6 +80,9 @@ TEST_F(BatchWindows, PutBackADateOutsideThePeriod) {
     user.type("?TODATE", "09-01-2021");
     pressOk("To Date must be between 10-01-2021 and 31-01-2021", IconError, "?TODATE");
     EXPECT_EQ(user.text("?TODATE"), "31-01-2021");
+    user.enter("?FROMDATE", "31-01-2021");
+    EXPECT_FALSE(user.boxIsOpen()) << "the last day of the period";
+    EXPECT_EQ(user.text("?FROMDATE"), "31-01-2021");
 
     database.execute(
         "update KVPeriod set (Year, StartDate, EndDate) = (2020, '2020-01-01', '2020-01-31') where PeriodID = 1");

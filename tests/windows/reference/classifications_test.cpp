@@ -87,6 +87,12 @@ TEST_F(Classifications, CategoryTakesOnlyACaretakerOfTheCurrentEntity) {
     user.press("?OK");
     EXPECT_EQ(database.value("select CaretakerID from FA_Category where CategoryID = 'IT'"), "E04");
 
+    user.press("?CHANGE:2");
+    user.enter("?FAC:CARETAKERID", "");
+    user.press("?OK");
+    EXPECT_EQ(database.value("select CaretakerID is null from FA_Category where CategoryID = 'IT'"), "t")
+        << "a caretaker taken away leaves none, not a blank one";
+
     user.selectRow("FURN", "?LIST:2");
     user.press("?CHANGE:2");
     EXPECT_EQ(user.text("?KVEM:EMPNAME"), "");

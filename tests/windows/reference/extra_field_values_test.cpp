@@ -6,11 +6,17 @@ namespace {
 struct ExtraFieldValues : WindowTest {};
 
 TEST_F(ExtraFieldValues, EachListKeepsItsOwnTableUnderItsOwnCaption) {
-    const std::vector<std::pair<void (*)(), std::string>> lists{
-        {TFAHEADER1, "?FAH"}, {TFAHEADER2, "?FAH1"}, {TFAHEADER3, "?FAH2"}, {TFAHEADER4, "?FAH3"}};
+    const std::vector<std::tuple<void (*)(), void (*)(), std::string>> lists{{TFAHEADER1, FFAHEADER1, "?FAH"},
+                                                                             {TFAHEADER2, FFAHEADER2, "?FAH1"},
+                                                                             {TFAHEADER3, FFAHEADER3, "?FAH2"},
+                                                                             {TFAHEADER4, FFAHEADER4, "?FAH3"}};
     int number = 0;
-    for (const auto& [list, prefix] : lists) {
+    for (const auto& [list, form, prefix] : lists) {
         SCOPED_TRACE(++number);
+        user.open(form, RequestInsert);
+        EXPECT_EQ(user.title(), fmt::format("FAHeader{}", number)) << "the form called on its own";
+        user.send({Input::Kind::Close});
+
         const std::string stored = fmt::format("select Blocked from FAHeader{} where ID = 'O''NEIL'", number);
         user.open(list);
         EXPECT_EQ(user.title(), database.value(fmt::format("select TransString{}Caption from FA_Setup", number)));
@@ -31,6 +37,9 @@ TEST_F(ExtraFieldValues, EachListKeepsItsOwnTableUnderItsOwnCaption) {
         user.confirm();
         EXPECT_THAT(database.rows(stored), IsEmpty());
     }
+    database.execute("update FA_Setup set TransString4Caption = ''");
+    user.open(TFAHEADER4);
+    EXPECT_EQ(user.title(), "Browse Records...") << "without a caption the list keeps its own title";
 }
 
 TEST_F(ExtraFieldValues, ALookupOffersWhatIsNotBlocked) {

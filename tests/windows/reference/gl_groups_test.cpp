@@ -82,7 +82,12 @@ TEST_F(GlGroups, TakeOnlyOpenAssetAccountsOfTheEntityAndThenFixIt) {
 TEST_F(GlGroups, TestEveryAccountAgainOnOk) {
     database.execute("update GLCOA set Blocked = 1 where Code = 'MFG-7100'");
     openDetails("BUILD");
+    const std::string listed = user.selectedRow();
     user.press("?CHANGE");
+    std::string shown = "BUILD|MFG";
+    for (const char* code : {"FAACC", "FAACCDEPR", "FADEPREXP", "FAGAINLOSS", "FATEMP", "FASALES"})
+        shown += "|" + user.text(fmt::format("?LOC:{}_CODE", code));
+    EXPECT_EQ(shown, listed) << "the form opens on every account of the row";
     EXPECT_EQ(user.text("?LOC:FAGAINLOSS"), "Gain or loss on disposals");
     user.press("?OK");
     EXPECT_EQ(user.focus(), "?LOC:FAGAINLOSS_CODE");

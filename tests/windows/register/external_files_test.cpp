@@ -59,6 +59,11 @@ TEST_F(ExternalFiles, ThePreviewAndExecuteFollowTheRowsFlags) {
         user.confirm();
     }
     EXPECT_EQ(preview(), "");
+
+    database.execute("insert into FA_ExtFiles (FA_ID, No_, Picture_, Path_, UseExe_, ExeName)"
+                     " values ('IT0009', 3, 0, '', 1, 'viewer')");
+    user.toolbar(Command::Refresh);
+    EXPECT_FALSE(user.enabled("?EXECUTE_BUTTON")) << "a program without a file to open";
 }
 
 TEST_F(ExternalFiles, ExecuteHandsThePathToTheProgramAsOneArgument) {

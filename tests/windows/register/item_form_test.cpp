@@ -53,6 +53,9 @@ TEST_F(ItemForm, RegistersAnAssetWithItsCategorysDefaults) {
     EXPECT_EQ(user.selectedRow(), "FIN|Finance");
     user.pick("SALES");
     EXPECT_EQ(user.text("?FAD:DESCRIPTION"), "Sales");
+    user.enter("?FAI:FV_TAX2", "-12.50");
+    user.press("?OK");
+    EXPECT_EQ(user.answer().text, "A salvage value must not be negative.");
     user.enter("?FAI:FV_TAX2", "12.50");
     user.press("?OK");
 
@@ -127,10 +130,11 @@ TEST_F(ItemForm, TheProposedCaretakerFollowsTheEntity) {
 }
 
 TEST_F(ItemForm, AutomaticIdsComeFromTheCategorysCounter) {
-    for (const auto& [settings, id, next] :
-         std::vector<std::array<std::string, 3>>{{"Prefix = 'PC ', NextNo = 42, CL = 5", "PC00042", "43"},
-                                                 {"Prefix = 'PC', NextNo = 12345, CL = 3", "PC12345", "12346"},
-                                                 {"Prefix = 'PC', NextNo = 7, CL = 0", "PC7", "8"}}) {
+    for (const auto& [settings, id, next] : std::vector<std::array<std::string, 3>>{
+             {"Prefix = 'PC ', NextNo = 42, CL = 5", "PC00042", "43"},
+             {"Prefix = 'PC', NextNo = 12345, CL = 3", "PC12345", "12346"},
+             {"Prefix = 'PC', NextNo = 7, CL = 0", "PC7", "8"},
+             {"Prefix = 'PC', NextNo = 1, CL = 28", "PC" + std::string(27, '0') + "1", "2"}}) {
         startAutomatic(settings);
         EXPECT_FALSE(user.enabled("?FAI:FA_ID"));
         user.press("?OK");
@@ -212,6 +216,14 @@ TEST_F(ItemForm, AnAssetAddedUnderConstructionIsPutIntoServiceOnce) {
     EXPECT_FALSE(user.control("?FAI:UNDERCONS").checked);
     EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), today);
     EXPECT_THAT(auditBooks(database.connection()), IsEmpty());
+
+    // Not added yet, so the box is only a setting.
+    database.execute("update FA_Item set UnderCons = 1 where FA_ID = 'MCH0010'");
+    change("MCH0010");
+    const std::string unchanged = user.text("?FAI:DATE_TO_FA");
+    user.press("?FAI:UNDERCONS");
+    EXPECT_FALSE(user.boxIsOpen());
+    EXPECT_EQ(user.text("?FAI:DATE_TO_FA"), unchanged);
 }
 
 TEST_F(ItemForm, AnAssetIsNotAnnouncedIntoServiceWhileTodaysPeriodIsDepreciated) {

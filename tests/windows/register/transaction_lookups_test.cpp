@@ -48,6 +48,12 @@ TEST_F(TransactionLookups, ATransferIsOfferedWhatWasAddedByThenAndStillHasItsOld
         };
     };
     EXPECT_THAT(offered("TRF", fromShipping(added, "HQ")), ElementsAre("FUR0003", "VEH0001", "VEH0002", "VEH0004"));
+    user.open([=] { FAT2.Fetch("TRF"), fromShipping(added, "HQ")(); }, RequestSelect);
+    std::vector<std::string> headers;
+    for (const ColumnHead& head : user.control("?LIST").list.heads)
+        headers.push_back(head.text);
+    EXPECT_THAT(headers, ElementsAre("ID", "Alternate ID", "Description", "Category", "Department", "Group"));
+    user.press("?EXIT");
     EXPECT_THAT(offered("TRF", fromShipping(Date::fromDayNumber(added.dayNumber() - 1), "HQ")),
                 ElementsAre("FUR0003", "VEH0001", "VEH0002"));
 

@@ -91,6 +91,16 @@ TEST_F(TransactionList, VoidsOnlyWhatNobodyHasApprovedMeanwhile) {
     EXPECT_THAT(database.rows(state), ElementsAre("1|ADMIN"));
 }
 
+TEST_F(TransactionList, LogsADeletionOnlyWhenTheRowWasThereToDelete) {
+    const std::string logged = "select count(*) from KVExceptionLog where EventStr like '%deleted by%'";
+    openList(TFA_ADDITION, "MCH0009");
+    user.press("?DELETE");
+    force("delete from FA_Trans where FA_ID = 'MCH0009'");
+    user.confirm();
+    EXPECT_THAT(user.answer().text, HasSubstr("no longer exists"));
+    EXPECT_EQ(database.value(logged), "0");
+}
+
 TEST_F(TransactionList, LetsGroupsApproveAndUnapproveInTheirOrder) {
     openList(TFA_ADDITION, "MCH0009");
     user.press("?APPROVE");
