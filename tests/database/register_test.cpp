@@ -276,8 +276,9 @@ TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
     });
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "ADD", 1, "IDLE", 500)), "") << "no run depreciates it";
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "DB", 1, "A", 500)), "") << "a run that charged it keeps its figure";
-    EXPECT_EQ(refusalOf(depreciate(1) + enter("X", "DB", 1, "W", 500) + approve("X")), "")
-        << "its own period's run is cancelled before it is posted";
+    for (const Text& late : {enter("X", "DB", 1, "W", 500), enter("X", "ADD", 1, "N", 500)})
+        EXPECT_EQ(refusalOf(depreciate(1) + late + approve("X")), "")
+            << "its own period's run is cancelled before it is posted";
     EXPECT_EQ(refusalOf(depreciate(2) + asset("LATER", "Date_To_FA = day(3)") + book("X", "ADD", 1, "LATER", 500)), "")
         << "its life starts after period 2";
     EXPECT_EQ(
