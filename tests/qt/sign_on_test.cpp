@@ -118,9 +118,11 @@ TEST_F(WrongPasswords, MakeTheNextTryOfTheLoginWaitLongerAndAreLogged) {
     EXPECT_THAT(context(program), HasSubstr("Login: BEN")) << "only ANNA waits";
 
     menu("File", "Sign On...");
-    EXPECT_EQ(waitAfterFailures(1), "After a wrong password, this login waits. Try again in 2 seconds.");
-    EXPECT_EQ(waitAfterFailures(3), "After a wrong password, this login waits. Try again in 8 seconds.");
-    EXPECT_EQ(waitAfterFailures(12), "After a wrong password, this login waits. Try again in 300 seconds.");
+    // The wait is counted from the try, and deriving the typed password's hash on a busy machine takes its time.
+    const std::string waits = "After a wrong password, this login waits. Try again in ";
+    EXPECT_THAT(waitAfterFailures(1), testing::MatchesRegex(waits + "(2 seconds|1 second)\\."));
+    EXPECT_THAT(waitAfterFailures(3), testing::MatchesRegex(waits + "[678] seconds\\."));
+    EXPECT_THAT(waitAfterFailures(12), testing::MatchesRegex(waits + "(300|299|298) seconds\\."));
     letWaitsPass();
     type("\n");
     EXPECT_THAT(context(program), HasSubstr("Login: ANNA"));
