@@ -1,6 +1,6 @@
 -- A stored password is no longer the Argon2id hash that signs on, but its setting and salt as they were and the
--- sha256 of the whole hash, so that a copy of what is stored signs on nowhere. Anything else stays as it is; unless
--- it is empty, it is a password that nothing matches.
+-- sha256 of the whole hash, so that a copy of what is stored signs on nowhere. Anything else stays as it is, and
+-- counts as no password.
 
 UPDATE sec.users
 SET passwordhash = regexp_replace(passwordhash, '\$[^$]*$', '') || '$'

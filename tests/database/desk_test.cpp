@@ -185,6 +185,7 @@ TEST_F(Desk, AnswersATryWhileAnotherDeskHoldsTheLoginAsAWait) {
         }
     };
     const Text busy = "55P03 Another sign-on of this login is being checked. Try again in a moment.";
+    askAsDesk("set lock_timeout = 0"); // as the program leaves it
     EXPECT_EQ(askAsDesk("select sec.charge_sign_on('ANNA')"), "0");
     sql::Connection holder = connectAsDesk();
     run("update sec.sign_on_failures set next_try = now()");

@@ -151,7 +151,7 @@ TEST_F(WrongPasswords, OfALoginThatNoUserHasAreAnsweredAlikeAndLeaveNoTrace) {
 TEST_F(WrongPasswords, WhileAnotherDeskHoldsTheLoginAreToldToTryAgainInAMoment) {
     database.execute("begin; select sec.charge_sign_on('ANNA')");
     signOnAs("ANNA");
-    EXPECT_EQ(dismiss(), "Another sign-on of this login is being checked. Try again in a moment.");
+    EXPECT_EQ(dismiss(), "This login is being signed on at another desk. Try again in a moment.");
     database.execute("rollback");
     type("\n");
     EXPECT_THAT(context(program), HasSubstr("Login: ANNA"));
