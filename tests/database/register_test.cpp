@@ -280,6 +280,12 @@ TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
         // The legacy rule starts an opening balance's life at its acquisition, not at its later Date to FA.
         {depreciate(2) + asset("OB", "Date_To_FA = day(3)") + book("X", "OPEN", 1, "OB", 1200),
          "Transaction X" + cancel},
+        // Prorated, its life starts on the last day of period 2.
+        {depreciate(2) + asset("LAST", "GLGroupID = 'PRO', Date_To_FA = day(3) - 1") + book("X", "ADD", 1, "LAST", 500),
+         "Transaction X" + cancel},
+        // Only the first tax book has something to depreciate.
+        {depreciate(2) + book("X", "ADD", 1, "N", 500, "NetAmt1 = 0, NetAmt2 = 0, NetAmt2Tax = 0"),
+         "Transaction X" + cancel},
     });
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "ADD", 1, "IDLE", 500)), "") << "no run depreciates it";
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "DB", 1, "A", 500)), "") << "a run that charged it keeps its figure";
