@@ -12,7 +12,8 @@
 -- that. sec.sign_on then compares once for a ticket that an earlier transaction of this connection committed, and
 -- forgets the failures only when the password is right. A ticket is a sequence's number, which no rollback takes
 -- back, so rolling back the compare, or a savepoint around it, neither lifts the wait nor buys a second compare.
--- Both take a lock of the login, so that tries sent at once are counted one after another.
+-- Both take a lock of the login, so that tries sent at once are counted one after another; neither waits for it
+-- longer than a moment, so that a desk that holds it open hangs no other desk's sign-on, which is told to try again.
 --
 -- Failed sign-ons make the next try of their login wait twice as long, up to five minutes, on every desk, and are
 -- logged for everyone to read. A login that no user has is logged without its text and counted in no table, so that
@@ -58,11 +59,17 @@ LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
   SELECT coalesce(p_stored ~ '\$[0-9a-f]{64}$' AND sec.valid_setting(sec.setting_of(p_stored)), false)
 $$;
 
--- A stored value that is not a valid digest is no password, and only the blank one signs on.
+-- Only null or the empty text is no password, for which the blank one signs on. Any other stored value that is not a
+-- valid digest, such as one of an earlier setting beyond today's bounds, is a password that nothing matches (null).
+CREATE OR REPLACE FUNCTION sec.unset_password(p_stored text) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT coalesce(p_stored, '') = ''
+$$;
+
 CREATE OR REPLACE FUNCTION sec.password_of(p_user sec.users) RETURNS text
 LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, dba, pg_temp AS $$
-  SELECT CASE WHEN sec.valid_digest(p_user.passwordhash) THEN p_user.passwordhash
-              ELSE sec.digest_of(sec.stand_in_hash()) END
+  SELECT CASE WHEN sec.unset_password(p_user.passwordhash) THEN sec.digest_of(sec.stand_in_hash())
+              WHEN sec.valid_digest(p_user.passwordhash) THEN p_user.passwordhash END
 $$;
 
 CREATE OR REPLACE FUNCTION sec.longest_wait() RETURNS interval
@@ -93,16 +100,26 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp 
 $$;
 COMMENT ON FUNCTION sec.sign_on_wait IS 'The seconds before a password of the login is checked again.';
 
--- Everything of the login's hash but the hash itself.
+-- Everything of the login's hash but the hash itself; the stand-in's for a password that nothing matches, so that its
+-- answer takes the same work.
 CREATE OR REPLACE FUNCTION sec.password_setting(p_login text) RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
-  SELECT sec.setting_of(sec.password_of(sec.user_of(p_login)))
+  SELECT sec.setting_of(coalesce(sec.password_of(sec.user_of(p_login)), sec.stand_in_hash()))
 $$;
 COMMENT ON FUNCTION sec.password_setting IS 'The algorithm, parameters and salt with which to hash a typed password.';
 
+-- Raised when another try of the login holds its row: the client asks to try again in a moment.
+CREATE OR REPLACE FUNCTION sec.refuse_busy_sign_on() RETURNS void
+LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, dba, pg_temp AS $$
+BEGIN
+  RAISE EXCEPTION 'Another sign-on of this login is being checked. Try again in a moment.'
+    USING ERRCODE = 'lock_not_available';
+END
+$$;
+
 -- The login's row of failures, locked until the end of the transaction, so that its tries are counted one after
--- another, and each compared after its count. A lock of the row, which no desk may take, rather than an advisory
--- lock, which any desk could take and hold to hang another's sign-on.
+-- another, and each compared after its count. Any desk takes this lock through sec.charge_sign_on and may hold it
+-- open, so no try waits for it longer than the lock_timeout of the routines that take it.
 CREATE OR REPLACE FUNCTION sec.lock_sign_on(p_login text) RETURNS sec.sign_on_failures
 LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, dba, pg_temp AS $$
 DECLARE
@@ -112,13 +129,16 @@ BEGIN
   ON CONFLICT (login) DO NOTHING;
   SELECT * INTO v_row FROM sec.sign_on_failures WHERE login = p_login FOR UPDATE;
   RETURN v_row;
+EXCEPTION WHEN lock_not_available THEN
+  PERFORM sec.refuse_busy_sign_on();
+  RETURN NULL;
 END
 $$;
 
 -- Refuses while the login waits, with the seconds; else counts the try as a failure and gives this connection the
 -- ticket of its one compare. Both are kept only when the caller commits before it compares.
 CREATE OR REPLACE FUNCTION sec.charge_sign_on(p_login text) RETURNS integer
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp SET lock_timeout = '1s' AS $$
 DECLARE
   v_login text := upper((sec.user_of(p_login)).login);
   v_failures integer;
@@ -146,7 +166,7 @@ COMMENT ON FUNCTION sec.charge_sign_on IS
 -- by an earlier transaction of this connection, or was compared already. The ticket is spent either way.
 DROP FUNCTION IF EXISTS sec.sign_on(text, text);
 CREATE OR REPLACE FUNCTION sec.sign_on(p_login text, p_hash text) RETURNS text
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp SET lock_timeout = '1s' AS $$
 DECLARE
   v_user sec.users := sec.user_of(p_login);
   v_charge sec.sign_on_failures;
@@ -158,7 +178,11 @@ BEGIN
     VALUES ('FA', 'Sign On', 'Wrong Password', '', 'Sign-on with a login that no user has');
     RETURN NULL;
   END IF;
-  SELECT * INTO v_charge FROM sec.sign_on_failures WHERE login = upper(v_user.login) FOR UPDATE;
+  BEGIN
+    SELECT * INTO v_charge FROM sec.sign_on_failures WHERE login = upper(v_user.login) FOR UPDATE;
+  EXCEPTION WHEN lock_not_available THEN
+    PERFORM sec.refuse_busy_sign_on();
+  END;
   BEGIN
     v_ticket := currval('sec.sign_on_tickets');
   EXCEPTION WHEN object_not_in_prerequisite_state THEN
@@ -187,7 +211,7 @@ BEGIN
     RAISE EXCEPTION 'A password is stored only as an Argon2id hash.' USING ERRCODE = 'check_violation';
   END IF;
   UPDATE sec.users SET passwordhash = sec.digest_of(p_hash)
-  WHERE login = p_login AND (NOT p_first OR NOT sec.valid_digest(passwordhash));
+  WHERE login = p_login AND (NOT p_first OR sec.unset_password(passwordhash));
   RETURN FOUND;
 END
 $$;
@@ -196,6 +220,6 @@ COMMENT ON FUNCTION sec.set_password IS
 
 CREATE OR REPLACE FUNCTION sec.has_password(p_login text) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, dba, pg_temp AS $$
-  SELECT EXISTS (SELECT FROM sec.users WHERE login = p_login AND sec.valid_digest(passwordhash))
+  SELECT EXISTS (SELECT FROM sec.users WHERE login = p_login AND NOT sec.unset_password(passwordhash))
 $$;
 COMMENT ON FUNCTION sec.has_password IS 'Whether the user has set a password.';

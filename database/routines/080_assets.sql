@@ -83,3 +83,12 @@ END $$;
 CREATE OR REPLACE TRIGGER put_in_service BEFORE UPDATE OF UnderCons ON dba.FA_Item FOR EACH ROW
 WHEN (dba.sent_by_client() AND OLD.Added = 1 AND OLD.UnderCons <> 0 AND NEW.UnderCons = 0)
 EXECUTE FUNCTION dba.put_in_service();
+
+-- The day from which a run counts an asset's life. The legacy rule starts an opening balance's at its acquisition,
+-- unless it was released from under construction.
+CREATE OR REPLACE FUNCTION dba.first_day_of_life(p_legacy boolean, p_opening integer, p_acquired date,
+                                                 p_released date, p_to_fa date, p_added date) RETURNS date
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_legacy AND p_opening = 1 AND p_released IS NULL THEN p_acquired
+              ELSE coalesce(p_to_fa, p_added) END
+$$;

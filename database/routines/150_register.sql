@@ -33,19 +33,48 @@ BEGIN
 END $$;
 
 -- Whether the run of a period after the transaction's went without what the transaction gives its asset: a run that
--- could have depreciated it, since the asset's life had begun and no run skips it, but that left it out or charged it
--- nothing in a book in which the transaction leaves something to depreciate. That figure would stay when the
--- transaction comes or goes.
+-- could have depreciated it, since the asset's life had begun under either rule of a run and no run skips it, but
+-- that left it out or charged it nothing in a book in which the transaction leaves something to depreciate (for an
+-- addition, above the salvage value). That figure would stay when the transaction comes or goes.
 CREATE OR REPLACE FUNCTION dba.later_run_went_without(t dba.FA_Trans, p_period integer) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-  SELECT EXISTS (SELECT FROM dba.FA_Item i JOIN dba.KVPeriod p ON p.PeriodID = p_period
-                 WHERE i.FA_ID = t.FA_ID AND i.Depreciate = 1 AND i.UnderCons = 0
-                   AND coalesce(i.Date_To_FA, i.Date_Added, t.TrDate) <= p.EndDate)
-     AND NOT EXISTS (SELECT FROM dba.FA_Balance b WHERE b.FA_ID = t.FA_ID AND b.PeriodID = p_period
-                       AND (t.NetAmt1 = t.AccDepr1 OR b.Depr1 <> 0) AND (t.NetAmt2 = t.AccDepr2 OR b.Depr2 <> 0)
-                       AND (t.NetAmt1Tax = t.AccDeprTax1 OR b.DeprTax1 <> 0)
-                       AND (t.NetAmt2Tax = t.AccDeprTax2 OR b.DeprTax2 <> 0))
-     AND (t.NetAmt1, t.NetAmt2, t.NetAmt1Tax, t.NetAmt2Tax) <> (t.AccDepr1, t.AccDepr2, t.AccDeprTax1, t.AccDeprTax2)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  i dba.FA_Item;
+  g dba.FA_GLGroup;
+  b dba.FA_Balance;
+  addition boolean := t.TransCode = dba.addition_kind();
+  opening integer;
+  acquired date;
+  added date;
+BEGIN
+  SELECT * INTO i FROM dba.FA_Item WHERE FA_ID = t.FA_ID;
+  SELECT * INTO g FROM dba.FA_GLGroup WHERE ID = i.GLGroupID;
+  SELECT * INTO b FROM dba.FA_Balance WHERE FA_ID = t.FA_ID AND PeriodID = p_period;
+  -- An addition that is not yet approved gives the asset the dates that it will have.
+  opening := CASE WHEN i.Added = 1 OR NOT addition THEN i.OpenBal_ ELSE (dba.existing_type(t.TrType)).OpenBal_ END;
+  acquired := CASE WHEN i.Added = 1 OR NOT addition THEN i.Date_Acquired WHEN opening = 1 THEN t.Date_Acquired
+                   ELSE t.TrDate END;
+  added := coalesce(i.Date_Added, t.TrDate);
+  RETURN i.Depreciate = 1 AND i.UnderCons = 0
+     AND least(dba.life_start(dba.first_day_of_life(true, opening, acquired, i.Date_Released, i.Date_To_FA, added),
+                              g.CalcOption, g.CutOffDate),
+               dba.life_start(dba.first_day_of_life(false, opening, acquired, i.Date_Released, i.Date_To_FA, added),
+                              g.CalcOption, g.CutOffDate))
+         <= (dba.existing_period(p_period)).EndDate
+     AND ((dba.leaves_to_depreciate(t.NetAmt1 - t.AccDepr1, i.FV_Comm1, addition) AND coalesce(b.Depr1, 0) = 0)
+          OR (dba.leaves_to_depreciate(t.NetAmt2 - t.AccDepr2, i.FV_Comm2, addition) AND coalesce(b.Depr2, 0) = 0)
+          OR (dba.leaves_to_depreciate(t.NetAmt1Tax - t.AccDeprTax1, i.FV_Tax1, addition)
+              AND coalesce(b.DeprTax1, 0) = 0)
+          OR (dba.leaves_to_depreciate(t.NetAmt2Tax - t.AccDeprTax2, i.FV_Tax2, addition)
+              AND coalesce(b.DeprTax2, 0) = 0));
+END $$;
+
+-- Whether a transaction's net value in a book leaves its asset something to depreciate there. An addition brings
+-- the whole salvage value with it, so it leaves only what lies above.
+CREATE OR REPLACE FUNCTION dba.leaves_to_depreciate(p_net numeric, p_salvage numeric, p_addition boolean)
+RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_addition THEN p_net > p_salvage ELSE p_net <> 0 END
 $$;
 
 -- An addition or an adjustment gives its asset a quantity or a value from its period on, so it waits for the

@@ -4,10 +4,10 @@
 CREATE OR REPLACE VIEW dba.depreciable_assets AS
 SELECT i.FA_ID, i.GLGroupID, i.EntityID, i.AddedQty, i.FV_Comm1, i.FV_Comm2, i.FV_Tax1, i.FV_Tax2,
        i.Annualized, i.DeprMtd, i.DeprMtdTax, i.AgeInMo, i.AgeInMoTax, g.CalcOption, g.CutOffDate,
-       coalesce(i.Date_To_FA, i.Date_Added) AS start_day,
-       -- An asset released from under construction starts its life at its release, an opening balance too.
-       CASE WHEN i.OpenBal_ = 1 AND i.Date_Released IS NULL THEN i.Date_Acquired
-            ELSE coalesce(i.Date_To_FA, i.Date_Added) END AS legacy_start_day,
+       dba.first_day_of_life(false, i.OpenBal_, i.Date_Acquired, i.Date_Released, i.Date_To_FA, i.Date_Added)
+         AS start_day,
+       dba.first_day_of_life(true, i.OpenBal_, i.Date_Acquired, i.Date_Released, i.Date_To_FA, i.Date_Added)
+         AS legacy_start_day,
        accounts.DeprExp_Acc IS NOT NULL AND accounts.AccDepr_Acc IS NOT NULL AS has_accounts,
        i.CategoryID, i.GroupID, i.DeptID, i.LocationID
 FROM dba.FA_Item i

@@ -1,6 +1,6 @@
 -- A stored password is no longer the Argon2id hash that signs on, but its setting and salt as they were and the
--- sha256 of the whole hash, so that a copy of what is stored signs on nowhere. Anything else stays as it is, and
--- counts as no password.
+-- sha256 of the whole hash, so that a copy of what is stored signs on nowhere. Anything else stays as it is: an
+-- empty value is no password, and any other is one that nothing matches.
 
 UPDATE sec.users
 SET passwordhash = regexp_replace(passwordhash, '\$[^$]*$', '') || '$'

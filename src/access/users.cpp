@@ -148,6 +148,9 @@ private:
     std::map<std::string, Failures> byLogin;
 };
 
+/// The state in which the database refuses a try while another of the same login holds it.
+constexpr std::string_view BusySignOn = "55P03";
+
 UnknownLogins& unknownLogins() {
     static UnknownLogins logins;
     return logins;
@@ -182,7 +185,7 @@ std::optional<User> findUser(const std::string& login) {
 }
 
 /// The try is counted first, and committed, so that no rollback of the compare lifts its wait.
-SignOnAnswer authenticate(const std::string& login, const std::string& password) {
+SignOnAnswer authenticate(const std::string& login, const std::string& password) try {
     if (const int wait = unknownLogins().secondsBeforeNextTry(login); wait > 0)
         return {.secondsToWait = wait};
     if (const int wait = std::stoi(execute("select {0}.charge_sign_on($1)", {login}).first()); wait > 0)
@@ -195,6 +198,10 @@ SignOnAnswer authenticate(const std::string& login, const std::string& password)
     if (!findUser(login))
         unknownLogins().fail(login);
     return {};
+} catch (const sql::Error& error) {
+    if (error.state == BusySignOn)
+        return {.busy = true};
+    throw;
 }
 
 bool hasPassword(const std::string& login) {

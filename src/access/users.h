@@ -37,6 +37,8 @@ std::optional<User> findUser(const std::string& login);
 struct SignOnAnswer {
     std::optional<User> user{};
     int secondsToWait = 0;
+    /// Another try of the login is being checked on some desk: this one is to be made again in a moment.
+    bool busy = false;
 };
 
 /// No user for an unknown login or a wrong password, after the same work for either; no user and the seconds to wait

@@ -84,6 +84,8 @@ private:
 
     Level TakeOk() try {
         const access::SignOnAnswer answer = access::authenticate(w.login.value, w.password.value);
+        if (answer.busy)
+            return Refuse("This login is being signed on at another desk. Try again in a moment.", w.password);
         if (answer.secondsToWait > 0)
             return Refuse(fmt::format("After a wrong password, this login waits. Try again in {} second{}.",
                                       answer.secondsToWait, answer.secondsToWait == 1 ? "" : "s"),

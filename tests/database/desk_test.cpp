@@ -175,7 +175,29 @@ TEST_F(Desk, CountsTriesSentAtOnceOneAfterAnother) {
     EXPECT_EQ(read("select count(*) from KVExceptionLog where EventStr ~ 'Wrong password'"), "1") << "compared once";
 }
 
-// Whatever else stands for a password is none, and only the blank one signs on; nothing that is stored signs on.
+// A desk that keeps its try open holds the login's row: another desk's try is told to come again, and hangs on nothing.
+TEST_F(Desk, AnswersATryWhileAnotherDeskHoldsTheLoginAsAWait) {
+    const auto answerOf = [&](const Text& query) {
+        try {
+            return askAsDesk(query);
+        } catch (const sql::Error& error) {
+            return error.state + " " + error.what();
+        }
+    };
+    const Text busy = "55P03 Another sign-on of this login is being checked. Try again in a moment.";
+    askAsDesk("set lock_timeout = 0"); // as the program leaves it
+    EXPECT_EQ(askAsDesk("select sec.charge_sign_on('ANNA')"), "0");
+    sql::Connection holder = connectAsDesk();
+    run("update sec.sign_on_failures set next_try = now()");
+    holder.execute("begin");
+    holder.execute("select sec.charge_sign_on('ANNA')");
+    EXPECT_THAT(answerOf("select sec.sign_on('ANNA', " + Blank + ")"), testing::StartsWith(busy));
+    EXPECT_THAT(answerOf("select sec.charge_sign_on('ANNA')"), testing::StartsWith(busy));
+    holder.execute("rollback");
+    EXPECT_EQ(askAsDesk("select sec.sign_on('ANNA', " + Blank + ")"), "ANNA") << "the wait spent no compare";
+}
+
+// Only null or the empty text is no password, for which the blank one signs on; nothing that is stored signs on.
 TEST_F(Desk, SignsOnOnlyWithTheHashOfAPasswordNeverWithWhatIsStored) {
     const Text hash = "'$argon2id$v=19$m=65536,t=2,p=1$cww+hLugH2lAPOW/Th4rEA$" + Text(43, 'A') + "'";
     EXPECT_EQ(askAsDesk("select sec.set_password('ANNA', " + hash + ", false)"), "t");
@@ -185,18 +207,24 @@ TEST_F(Desk, SignsOnOnlyWithTheHashOfAPasswordNeverWithWhatIsStored) {
     run("update sec.sign_on_failures set next_try = now()");
     EXPECT_EQ(trySignOn("'ANNA'", hash), "ANNA");
 
-    const Lines noPasswords{"''", "'another'",
-                            "'$argon2id$v=19$m=8,t=999999999,p=1$cww+hLugH2lAPOW/Th4rEA$" + Text(64, 'a') + "'"};
-    for (const Text& none : noPasswords) {
-        SCOPED_TRACE(none);
-        run("delete from sec.sign_on_failures; update sec.users set passwordhash = " + none + " where login = 'ANNA'");
+    // Anything else that is no valid digest, such as one of an earlier setting beyond the bounds, matches nothing.
+    const std::vector<std::pair<Text, Text>> cases{
+        {"null", "ANNA"},
+        {"''", "ANNA"},
+        {"'another'", ""},
+        {"'$argon2id$v=19$m=8,t=999999999,p=1$cww+hLugH2lAPOW/Th4rEA$" + Text(64, 'a') + "'", ""},
+        {"'$argon2id$v=19$m=4096,t=2,p=1$cww+hLugH2lAPOW/Th4rEA$" + Text(64, 'a') + "'", ""},
+    };
+    for (const auto& [value, blankSignsOnAs] : cases) {
+        SCOPED_TRACE(value);
+        run("delete from sec.sign_on_failures; update sec.users set passwordhash = " + value + " where login = 'ANNA'");
         EXPECT_EQ(askAsDesk("select sec.password_setting('ANNA') = sec.setting_of(" + Blank + ")"), "t");
-        EXPECT_EQ(askAsDesk("select sec.has_password('ANNA')"), "f");
+        EXPECT_EQ(askAsDesk("select sec.has_password('ANNA')"), blankSignsOnAs.empty() ? "t" : "f");
         EXPECT_EQ(trySignOn("'ANNA'", "''"), "");
         run("update sec.sign_on_failures set next_try = now()");
-        EXPECT_EQ(trySignOn("'ANNA'", none), "");
+        EXPECT_EQ(trySignOn("'ANNA'", value), "");
         run("update sec.sign_on_failures set next_try = now()");
-        EXPECT_EQ(trySignOn("'ANNA'", Blank), "ANNA");
+        EXPECT_EQ(trySignOn("'ANNA'", Blank), blankSignsOnAs);
     }
 }
 

@@ -161,6 +161,10 @@ TEST_F(Register, AnUndoWaitsForTheRunsThatWentWithoutWhatItGivesBack) {
         {book("X", "CR", 1, "A", 3000) + depreciate(1) + withdraw("X"), "X" + cancel + "1 is cancelled"},
         {book("X", "CR", 1, "A", 3000) + depreciate(2) + withdraw("X"), "X" + cancel + "2 is cancelled"},
         {book("X", "DB", 1, "A", 50) + depreciate(1) + depreciate(2) + withdraw("X"), "X" + cancel + "1 is cancelled"},
+        // The legacy rule starts an opening balance's life at its acquisition, not at its later Date to FA.
+        {asset("OB", "Date_To_FA = day(3)") + book("T4", "OPEN", 1, "OB", 1200) + book("X", "CR", 1, "OB", 1200) +
+             depreciate(2) + withdraw("X"),
+         "X" + cancel + "2 is cancelled"},
     });
     EXPECT_EQ(refusalOf(book("X", "DB", 1, "A", 50) + depreciate(2) + withdraw("X")), "")
         << "a later run that charged the asset keeps its figure, as for any change of value";
@@ -273,6 +277,15 @@ TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
         {depreciate(1) + depreciate(2) + book("X", "DB", 1, "W", 500), "Transaction X" + cancel},
         {depreciate(1) + depreciate(2) + book("X", "DB", 1, "W", 500, "NetAmt1 = 0, NetAmt2 = 0, NetAmt2Tax = 0"),
          "Transaction X" + cancel},
+        // The legacy rule starts an opening balance's life at its acquisition, not at its later Date to FA.
+        {depreciate(2) + asset("OB", "Date_To_FA = day(3)") + book("X", "OPEN", 1, "OB", 1200),
+         "Transaction X" + cancel},
+        // Prorated, its life starts on the last day of period 2.
+        {depreciate(2) + asset("LAST", "GLGroupID = 'PRO', Date_To_FA = day(3) - 1") + book("X", "ADD", 1, "LAST", 500),
+         "Transaction X" + cancel},
+        // Only the first tax book has something to depreciate.
+        {depreciate(2) + book("X", "ADD", 1, "N", 500, "NetAmt1 = 0, NetAmt2 = 0, NetAmt2Tax = 0"),
+         "Transaction X" + cancel},
     });
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "ADD", 1, "IDLE", 500)), "") << "no run depreciates it";
     EXPECT_EQ(refusalOf(depreciate(2) + book("X", "DB", 1, "A", 500)), "") << "a run that charged it keeps its figure";
@@ -286,6 +299,15 @@ TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
                                        "AccDepr1 = 500, AccDepr2 = 400, AccDeprTax1 = 500, AccDeprTax2 = 390.625")),
         "")
         << "nothing is left to depreciate";
+    EXPECT_EQ(refusalOf(depreciate(2) + asset("SAL", "FV_Comm1 = 100, FV_Comm2 = 100, FV_Tax1 = 100, FV_Tax2 = 100") +
+                        book("X", "OPEN", 1, "SAL", 1200,
+                             "AccDepr1 = 1100, AccDepr2 = 860, AccDeprTax1 = 1100, AccDeprTax2 = 837.5")),
+              "")
+        << "nothing is left above the salvage value";
+    EXPECT_EQ(refusalOf(depreciate(2) + asset("CUTOFF", "GLGroupID = 'CUT', Date_To_FA = day(2) + 20") +
+                        book("X", "ADD", 1, "CUTOFF", 500)),
+              "")
+        << "after the cut-off day, its life starts in period 3";
 
     // Each book on its own: a salvage value as high as the cost keeps a run from charging the asset in that book.
     const std::vector<std::pair<Text, Text>> books{{"FV_Comm1 = 1000", "NetAmt1"},

@@ -148,6 +148,15 @@ TEST_F(WrongPasswords, OfALoginThatNoUserHasAreAnsweredAlikeAndLeaveNoTrace) {
               "Sign-on with a login that no user has / Wrong password for the login BEN");
 }
 
+TEST_F(WrongPasswords, WhileAnotherDeskHoldsTheLoginAreToldToTryAgainInAMoment) {
+    database.execute("begin; select sec.charge_sign_on('ANNA')");
+    signOnAs("ANNA");
+    EXPECT_EQ(dismiss(), "This login is being signed on at another desk. Try again in a moment.");
+    database.execute("rollback");
+    type("\n");
+    EXPECT_THAT(context(program), HasSubstr("Login: ANNA"));
+}
+
 // Whatever stands in the table, from an earlier version or a repair, is shown as the longest wait.
 TEST_F(WrongPasswords, ShowNoRawErrorWhateverTheWaitSays) {
     for (const std::string nextTry : {"infinity", "2100-01-01"}) {
