@@ -54,7 +54,7 @@ BEGIN
   opening := CASE WHEN i.Added = 1 OR NOT addition THEN i.OpenBal_ ELSE (dba.existing_type(t.TrType)).OpenBal_ END;
   acquired := CASE WHEN i.Added = 1 OR NOT addition THEN i.Date_Acquired WHEN opening = 1 THEN t.Date_Acquired
                    ELSE t.TrDate END;
-  added := coalesce(i.Date_Added, t.TrDate);
+  added := CASE WHEN i.Added = 1 OR NOT addition THEN coalesce(i.Date_Added, t.TrDate) ELSE t.TrDate END;
   RETURN i.Depreciate = 1 AND i.UnderCons = 0
      AND least(dba.life_start(dba.first_day_of_life(true, opening, acquired, i.Date_Released, i.Date_To_FA, added),
                               g.CalcOption, g.CutOffDate),

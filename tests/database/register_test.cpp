@@ -283,6 +283,13 @@ TEST_F(Register, ALateApprovalWaitsForTheRunsThatWentWithoutIt) {
         // Prorated, its life starts on the last day of period 2.
         {depreciate(2) + asset("LAST", "GLGroupID = 'PRO', Date_To_FA = day(3) - 1") + book("X", "ADD", 1, "LAST", 500),
          "Transaction X" + cancel},
+        // Its approval dates it added then, whatever date a client wrote on the asset before.
+        {depreciate(2) +
+             "insert into FA_Item (FA_ID, EntityID, CategoryID, GroupID, GLGroupID, DeptID, LocationID, Depreciate, "
+             "AgeInMo, AgeInMoTax, DeprMtd, DeprMtdTax, Date_Added) "
+             "values ('EARLY', 'MFG', 'C', 'G', 'FULL', 'D1', 'L1', 1, 60, 60, '1', '1', day(3) + 40);" +
+             book("X", "ADD", 1, "EARLY", 500),
+         "Transaction X" + cancel},
         // Only the first tax book has something to depreciate.
         {depreciate(2) + book("X", "ADD", 1, "N", 500, "NetAmt1 = 0, NetAmt2 = 0, NetAmt2Tax = 0"),
          "Transaction X" + cancel},
