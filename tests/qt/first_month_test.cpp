@@ -106,21 +106,12 @@ struct AtADesk : FirstMonth {
     AtADesk()
         : FirstMonth([this] {
               host::install(database.target(), host::Company::AsItIs);
-              database.execute("create role " + desk() + " login in role kestrova_desk");
+              createDesk();
               host::installAndTell(asDesk(), host::Company::AsItIs);
               UseDatabase(asDesk());
           }) {}
 
-    ~AtADesk() override {
-        try {
-            database.execute("drop role " + desk());
-        } catch (const sql::Error&) {
-            // It goes with the server.
-        }
-    }
-
-    std::string desk() { return "desk_" + database.value("select current_database()"); }
-    std::string asDesk() { return database.target() + " user=" + desk(); }
+    ~AtADesk() override { dropDesk(); }
 };
 
 TEST_F(AtADesk, WorksTheMonthAndReopensItButLiftsNoGuard) {

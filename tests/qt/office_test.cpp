@@ -95,20 +95,12 @@ TEST_F(SampleOverACompany, IsRefusedInAWindowThatSaysWhatToDo) {
 struct SampleAskedForByADesk : ProgramTest {
     SampleAskedForByADesk()
         : ProgramTest(Contents::Empty, [this] {
-              database.execute("create role " + desk() + " login in role kestrova_desk");
+              createDesk();
               host::install(database.target(), host::Company::AsItIs);
-              host::installAndTell(database.target() + " user=" + desk(), host::Company::Sample);
+              host::installAndTell(asDesk(), host::Company::Sample);
           }) {}
 
-    ~SampleAskedForByADesk() override {
-        try {
-            database.execute("drop role " + desk());
-        } catch (const sql::Error&) {
-            // It goes with the server.
-        }
-    }
-
-    std::string desk() { return "desk_" + database.value("select current_database()"); }
+    ~SampleAskedForByADesk() override { dropDesk(); }
 };
 
 TEST_F(SampleAskedForByADesk, IsToldToStartOnceAsTheOwner) {
@@ -120,22 +112,13 @@ TEST_F(SampleAskedForByADesk, IsToldToStartOnceAsTheOwner) {
 struct DeskBeforeTheOwner : ProgramTest {
     DeskBeforeTheOwner()
         : ProgramTest(Contents::Suite, [this] {
-              database.execute("create role " + desk() +
-                               " login in role kestrova_desk;"
-                               "insert into KVConfig (Name, Value) values ('RoutinesChecksum', 'older')"
+              createDesk();
+              database.execute("insert into KVConfig (Name, Value) values ('RoutinesChecksum', 'older')"
                                " on conflict (Name) do update set Value = excluded.Value");
-              host::installAndTell(database.target() + " user=" + desk(), host::Company::AsItIs);
+              host::installAndTell(asDesk(), host::Company::AsItIs);
           }) {}
 
-    ~DeskBeforeTheOwner() override {
-        try {
-            database.execute("drop role " + desk());
-        } catch (const sql::Error&) {
-            // It goes with the server.
-        }
-    }
-
-    std::string desk() { return "desk_" + database.value("select current_database()"); }
+    ~DeskBeforeTheOwner() override { dropDesk(); }
 };
 
 TEST_F(DeskBeforeTheOwner, IsToldToLetTheOwnerUpgradeFirst) {

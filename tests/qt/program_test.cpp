@@ -45,6 +45,26 @@ void ProgramTest::letWaitsPass() {
     database.execute("update sec.sign_on_failures set next_try = now()");
 }
 
+std::string ProgramTest::desk() {
+    return "desk_" + database.value("select current_database()");
+}
+
+void ProgramTest::createDesk() {
+    database.execute("create role " + desk() + " login in role kestrova_desk");
+}
+
+std::string ProgramTest::asDesk() {
+    return database.target() + " user=" + desk();
+}
+
+void ProgramTest::dropDesk() noexcept {
+    try {
+        database.execute("drop role " + desk());
+    } catch (const std::exception&) {
+        // It goes with the server.
+    }
+}
+
 void ProgramTest::settle() {
     // A chain that ends sets off the next step on a later turn of the event loop.
     const QDeadlineTimer patience(Patience);

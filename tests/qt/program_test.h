@@ -18,6 +18,14 @@ protected:
     /// As if the wait after a wrong password were over.
     void letWaitsPass();
 
+    /// A login in the desks' role, named after the test's database so that tests run at once keep apart.
+    std::string desk();
+    void createDesk();
+    /// The test's database, signed on to as that login.
+    std::string asDesk();
+    /// For a fixture's destructor: drops the login, or leaves it to go with the server.
+    void dropDesk() noexcept;
+
     void signOnAs(const std::string& login, const std::string& password = {});
     /// By the texts of the menu and of its choice, without their '&'.
     void menu(const QString& title, const QString& choice);
