@@ -395,6 +395,9 @@ TEST_F(Register, IsNotWrittenToDirectlyButFollowsAChangedId) {
         {"insert into FA_Item (FA_ID, EntityID, CategoryID, GroupID, GLGroupID, DeptID, LocationID, Disposed) "
          "values ('N', 'MFG', 'C', 'G', 'FULL', 'D1', 'L1', 1)",
          "gets its state and quantity from an approved addition"},
+        {"insert into FA_Item (FA_ID, EntityID, CategoryID, GroupID, GLGroupID, DeptID, LocationID, Date_Released) "
+         "values ('N', 'MFG', 'C', 'G', 'FULL', 'D1', 'L1', day(1))",
+         "gets its state and quantity from an approved addition"},
         {"update FA_Item set FV_Comm1 = 5", "A has been added, so"},
         {"delete from FA_Item", "constraint fa_trans_fa_id_fkey"},
         {"delete from FA_Department where DeptID = 'D1'", "constraint fa_trans_oldfadept_fkey"},
