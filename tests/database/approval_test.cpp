@@ -100,6 +100,10 @@ TEST_F(Approval, AWaitingDisposalOrTransferFollowsTheBookValueOfItsAssets) {
     // Unapproved, a disposal waits again, on the book values that others moved while it was approved.
     run(change("D", "Qty = 0.5") + approve("D") + book("K", "CR", 1, "SMALL", 200) + unapprove("D"));
     EXPECT_EQ(storedBookValues(), "D|300|240|300|234.375|t E|10100|8080|10100|7890.625|t");
+
+    // Its asset out of the register again, a disposal waits on nothing in every book.
+    run(unpost("T2") + unapprove("T2"));
+    EXPECT_EQ(read("select NetAmt1, NetAmt2, NetAmt1Tax, NetAmt2Tax from FA_Trans where TrNo = 'E'"), "0|0|0|0");
 }
 
 TEST_F(Approval, EachKindOfRuleKeepsItsOrderAndKnowsWhenItIsComplete) {
