@@ -72,14 +72,18 @@ TEST_F(Program, FastTypingLosesNoKeyAndStaysInAFieldThatFailsItsCheck) {
     EXPECT_EQ(text("?DATE2"), "01-03-2026");
 }
 
+// Dragged against the desktop's right edge, where the line widens it, the form is drawn back onto the desktop.
 TEST_F(Program, AFormGrowsForTheLineOfAFailedCheckAndShrinksWhenItGoes) {
     signOnAs("ANNA");
     menu("Period", "Exception Log");
-    const QWidget& window = *front().parentWidget();
+    QWidget& window = *front().parentWidget();
+    const QRect desktop = window.parentWidget()->rect();
+    window.move(desktop.right() + 1 - window.width(), window.y());
     const QSize opened = window.size();
     type("31-02-2026\t");
     ASSERT_TRUE(widget("hint").isVisible());
     EXPECT_GT(window.height(), opened.height());
+    EXPECT_TRUE(desktop.contains(window.geometry())) << window.geometry().right() << " is off " << desktop.right();
     type("28-02-2026\t");
     EXPECT_FALSE(widget("hint").isVisible());
     EXPECT_EQ(window.size(), opened);
@@ -205,6 +209,29 @@ TEST_F(Program, ScrollingFetchesFurtherRows) {
     }
     EXPECT_EQ(column(0).back(), "1999");
     EXPECT_LE(column(0).size(), 300U);
+}
+
+// Brought into view when the program places the selection, and otherwise left where the user scrolled it.
+TEST_F(Program, AListScrolledByHandStaysThereUntilTheSelectionIsPlaced) {
+    database.execute("insert into FA_Department (DeptID) select n from generate_series(1000, 1999) n");
+    signOnAs("ANNA");
+    menu("Register", "Departments");
+    const QTableView& list = widget<QTableView>("?LIST");
+    QScrollBar& bar = *list.verticalScrollBar();
+    const auto selectionInView = [&list] {
+        const QModelIndexList selected = list.selectionModel()->selectedRows();
+        return !selected.empty() && list.viewport()->rect().contains(list.visualRect(selected.front()));
+    };
+    press(Qt::Key_End);
+    EXPECT_EQ(column(0).at(list.selectionModel()->selectedRows().front().row()), "1999");
+    EXPECT_TRUE(selectionInView());
+
+    bar.setValue(bar.maximum() / 2); // Far from either end, so that no rows are fetched.
+    settle();
+    const int scrolled = bar.value();
+    ASSERT_FALSE(selectionInView());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(bar.value(), scrolled) << "the window was drawn again with the focus elsewhere";
 }
 
 TEST_F(Program, ColumnsThatCannotBeDraggedShowTheirWholeText) {
