@@ -89,6 +89,16 @@ TEST_F(BatchWindows, PutBackADateOutsideThePeriod) {
     pressOk("Date must be in 01-01-2020 until 31-01-2020 for this period", IconError, "?FROMDATE");
 }
 
+// Another client may delete a period that holds nothing. The ranges then go unchecked against it, and the run reports.
+TEST_F(BatchWindows, RunAndReportWhenThePeriodIsDeletedWhileTheWindowIsOpen) {
+    user.open(FFABATCHUNPOST);
+    database.execute("delete from KVPeriod where PeriodID = 1");
+    user.press("?OK");
+    EXPECT_EQ(user.answer(), (Box{"0 Journal(s) unposted successfully.|0 Journal(s) failed to be unposted.",
+                                  "FA Unpost from GL", IconInfo}));
+    EXPECT_TRUE(user.finished());
+}
+
 TEST_F(BatchWindows, RefuseBlankAndReversedRanges) {
     user.open(FFABATCHPOST);
     user.enter("?TODATE", "10-01-2021");
