@@ -72,18 +72,18 @@ TEST_F(Program, FastTypingLosesNoKeyAndStaysInAFieldThatFailsItsCheck) {
     EXPECT_EQ(text("?DATE2"), "01-03-2026");
 }
 
-// Dragged against the desktop's right edge, where the line widens it, the form is drawn back onto the desktop.
+// Dragged into the desktop's corner, where the line widens it and makes it taller, the form is drawn back onto it.
 TEST_F(Program, AFormGrowsForTheLineOfAFailedCheckAndShrinksWhenItGoes) {
     signOnAs("ANNA");
     menu("Period", "Exception Log");
     QWidget& window = *front().parentWidget();
     const QRect desktop = window.parentWidget()->rect();
-    window.move(desktop.right() + 1 - window.width(), window.y());
+    window.move(desktop.bottomRight() + QPoint(1, 1) - QPoint(window.width(), window.height()));
     const QSize opened = window.size();
     type("31-02-2026\t");
     ASSERT_TRUE(widget("hint").isVisible());
     EXPECT_GT(window.height(), opened.height());
-    EXPECT_TRUE(desktop.contains(window.geometry())) << window.geometry().right() << " is off " << desktop.right();
+    EXPECT_TRUE(desktop.contains(window.geometry()));
     type("28-02-2026\t");
     EXPECT_FALSE(widget("hint").isVisible());
     EXPECT_EQ(window.size(), opened);
