@@ -176,11 +176,13 @@ BEGIN
 END $$;
 
 -- Statements over a whole period forbid nested loops: the statistics know nothing of a period that has
--- only just been filled, and a loop planned for no rows never ends over a million.
+-- only just been filled, and a loop planned for no rows never ends over a million. With statistics that know the
+-- period, the planner takes the same plans without the ban, so it costs nothing; bench/run analyses the books
+-- between its steps and so cannot show it.
 
 -- Gives every asset in service the rows that it lacks, up to and including p_period.
 CREATE OR REPLACE PROCEDURE dba.carry_register(p_period integer)
-LANGUAGE plpgsql SET enable_nestloop = off SET jit = off SET work_mem = '128MB' AS $$
+LANGUAGE plpgsql SET enable_nestloop = off AS $$
 DECLARE
   first_period integer := greatest(least(dba.horizon() + 1, p_period), (SELECT min(PeriodID) FROM dba.KVPeriod));
 BEGIN
@@ -196,7 +198,7 @@ END $$;
 
 -- Takes back the rows that were carried for a depreciation that is gone.
 CREATE OR REPLACE PROCEDURE dba.trim_register(p_horizon integer)
-LANGUAGE plpgsql SET enable_nestloop = off SET jit = off AS $$
+LANGUAGE plpgsql SET enable_nestloop = off AS $$
 BEGIN
   IF (SELECT max(PeriodID) FROM dba.FA_Balance) > p_horizon THEN
     DELETE FROM dba.FA_Balance balance
@@ -207,8 +209,10 @@ BEGIN
 END $$;
 
 -- Hands a change in the depreciation of p_period on to the later periods' opening values.
+-- work_mem: the closing balances of a period are hashed in one batch, not in sixteen (67 MB at 1,000,000 assets); a
+--   run of the period before the last took 8.4 to 8.8 s for it, against 9.4 to 9.7 s.
 CREATE OR REPLACE PROCEDURE dba.hand_on_depreciation(p_period integer)
-LANGUAGE plpgsql SET enable_nestloop = off SET jit = off SET work_mem = '128MB' AS $$
+LANGUAGE plpgsql SET enable_nestloop = off SET work_mem = '128MB' AS $$
 BEGIN
   FOR period IN p_period + 1 .. coalesce((SELECT max(PeriodID) FROM dba.FA_Balance), 0) LOOP
     UPDATE dba.FA_Balance later

@@ -62,8 +62,9 @@ END $$;
 
 -- Writes the figures of the run's table (depreciate_balances) to their balances, and says how many it wrote. A nested
 -- loop that finds each balance by its row is the cheapest join here; the planner prices each of those finds as a read
--- at random, and would rather hash the balances of every period: measured at the second period of 1,000,000 assets,
--- that took 0.15 s longer, and it grows with each period.
+-- at random, and would rather hash, or sort and merge, the balances of every period: measured at the second period of
+-- 1,000,000 assets, the hash took 0.15 s longer, and it grows with each period. Unlike the statements over a whole
+-- period in 090_balances.sql, this loop is planned from the run's table, which has just been analysed.
 CREATE OR REPLACE PROCEDURE dba.write_depreciation_figures(OUT p_written bigint)
 LANGUAGE plpgsql SET enable_hashjoin = off SET enable_mergejoin = off AS $$
 BEGIN
@@ -182,6 +183,7 @@ $$;
 
 -- Removes the period's depreciation with its journals, but for the entities p_kept. The later periods do not
 -- follow yet.
+-- Over a whole period, so without nested loops (090_balances.sql).
 CREATE OR REPLACE PROCEDURE dba.clear_depreciation(p_period integer, p_kept bpchar[])
 LANGUAGE plpgsql SET enable_nestloop = off AS $$
 DECLARE
@@ -199,8 +201,8 @@ BEGIN
   DELETE FROM dba.depreciation_journals WHERE PeriodID = p_period AND EntityID <> ALL (p_kept);
   IF dba.first_depreciated_period(p_period) IS NOT NULL THEN
     CALL dba.begin_depreciation_writes();
-    -- The rows are read before they are written, for what the sums lose.
-    WITH cleared AS MATERIALIZED (
+    -- The sums lose what the rows held, which the join gives as it was read before the write.
+    WITH cleared AS (
       SELECT FA_ID, Depr1, Depr2, DeprTax1, DeprTax2 FROM dba.FA_Balance balance
       WHERE PeriodID = p_period AND (Depr1 <> 0 OR Depr2 <> 0 OR DeprTax1 <> 0 OR DeprTax2 <> 0)
         AND (p_kept = '{}' OR (SELECT EntityID FROM dba.FA_Item WHERE FA_ID = balance.FA_ID) <> ALL (p_kept))
