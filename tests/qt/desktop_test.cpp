@@ -276,6 +276,22 @@ TEST_F(Program, LongRunShowsThatItIsBusyRunsOnceAndLeavesTheOtherWindowsAtHand) 
     EXPECT_EQ(database.value("select count(*) from KVExceptionLog where Submenu = 'Cancel Depreciation'"), "1");
 }
 
+/// The logo behind the windows is turned off, so that its window closes before it is ever shown.
+struct WithoutTheLogo : ProgramTest {
+    WithoutTheLogo()
+        : ProgramTest(Contents::Sample, [this] {
+              openTestDatabase();
+              database.execute("insert into KVConfig values ('KestrovaBackground', '0')");
+          }) {}
+};
+
+TEST_F(WithoutTheLogo, TheDesktopStaysEmptyBehindTheWindows) {
+    signOnAs("ANNA");
+    menu("Register", "Departments");
+    EXPECT_EQ(title(), "Department");
+    EXPECT_EQ(program.desktop().viewport()->findChild<QWidget*>("?IMAGE1"), nullptr);
+}
+
 struct EmptyDatabase : ProgramTest {
     EmptyDatabase() : ProgramTest(Contents::Nothing) {}
 };

@@ -140,6 +140,18 @@ TEST_F(LongList, LocatorNarrowsToTheBeginningOfTheSortColumn) {
     EXPECT_TRUE(user.control("?LIST").list.moreAfter);
 }
 
+// The toolbar acts on the window's list while the focus is in another of its controls.
+TEST_F(LongList, TheToolbarMovesAndChangesInTheListWhileTheLocatorHasTheFocus) {
+    user.open(TFADEPARTMENT);
+    user.type("?LOCATOR", "D055");
+    ASSERT_EQ(user.focus(), "?LOCATOR");
+    EXPECT_THAT(user.frame().commands, testing::IsSupersetOf({Command::Down, Command::Insert, Command::Change}));
+    user.toolbar(Command::Down);
+    EXPECT_EQ(selectedId(), "D0551");
+    user.toolbar(Command::Change);
+    EXPECT_EQ(user.text("?FAD:DEPTID"), "D0551");
+}
+
 TEST_F(LongList, LookupOpensOnTheCallersValueAndLeavesTheWholeRow) {
     std::string costCenter;
     const auto lookUp = [&] {

@@ -383,6 +383,22 @@ TEST_F(TransactionForms, KeepRemarksUntilTheTransactionIsPosted) {
     EXPECT_FALSE(user.enabled("?OK"));
 }
 
+// Of the lists on the tabs, the toolbar serves the one that is shown, and none while none is.
+TEST_F(TransactionForms, ServeTheToolbarFromTheListOnTheTabInFront) {
+    openNew(TFA_ADDITION, "Purchase");
+    const auto serves = [this] { return std::ranges::count(user.frame().commands, Command::Insert) > 0; };
+    EXPECT_FALSE(serves());
+    user.turnTo("?APPROVAL:TAB");
+    EXPECT_FALSE(serves());
+    user.toolbar(Command::Insert);
+    EXPECT_EQ(user.title(), "New Addition");
+
+    user.turnTo("?REMARKS:TAB");
+    EXPECT_TRUE(serves());
+    user.toolbar(Command::Insert);
+    EXPECT_TRUE(user.visible("?KVAR:REMARKS"));
+}
+
 TEST_F(TransactionForms, GiveEachRightItsControlInEveryKind) {
     struct Kind {
         void (*list)();
