@@ -383,7 +383,7 @@ TEST_F(TransactionForms, KeepRemarksUntilTheTransactionIsPosted) {
     EXPECT_FALSE(user.enabled("?OK"));
 }
 
-// Of the lists on the tabs, the toolbar serves the one that is shown, and none while none is.
+// The toolbar serves the list on the tab in front: no remark is added from the General or the Approval tab.
 TEST_F(TransactionForms, ServeTheToolbarFromTheListOnTheTabInFront) {
     openNew(TFA_ADDITION, "Purchase");
     const auto serves = [this] { return std::ranges::count(user.frame().commands, Command::Insert) > 0; };
