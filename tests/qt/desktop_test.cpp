@@ -109,6 +109,26 @@ TEST_F(Program, AFormOpensOverItsListWhichWaitsBeneathIt) {
     EXPECT_TRUE(rows.isEnabled());
 }
 
+// The close box of a list beneath its form waits for the form; the form's own closes the form.
+TEST_F(Program, TheCloseBoxClosesItsWindowOnlyWhenNoneIsOverIt) {
+    signOnAs("ADMIN");
+    menu("Register", "Departments");
+    QWidget& listWindow = *front().parentWidget();
+    const std::string list = title();
+    press(Qt::Key_I, Qt::AltModifier);
+    const std::string form = title();
+    ASSERT_NE(form, list);
+    listWindow.close();
+    settle();
+    EXPECT_EQ(title(), form);
+    front().parentWidget()->close();
+    settle();
+    EXPECT_EQ(title(), list);
+    listWindow.close();
+    settle();
+    EXPECT_EQ(program.desktop().activeView(), nullptr);
+}
+
 TEST_F(Program, ListsShowTheArrowOnTheColumnTheyAreSortedByFromTheStart) {
     struct Case {
         QString menu, choice;
