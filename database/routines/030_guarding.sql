@@ -102,15 +102,20 @@ END $$;
 
 -- Every trigger, a foreign key's too, is a row of pg_trigger with an id that none had before, so as long as
 -- there are no more of them than the install left, and none with a later id, nothing has been added since
--- (900_own_writes.sql stamps the two in dba.install_stamp, when it has found nothing foreign). That costs a
--- count; the search above is made only once something has been added anywhere in the database, or when the
--- stamp is missing.
+-- (900_own_writes.sql stamps the two in dba.install_stamp, when it has found nothing foreign). A trigger that
+-- is replaced keeps its id, and needs no more right than a new one, but its row is written anew, by a later
+-- transaction than the one that wrote the stamp (ids wrap around: a later one is less than half their range
+-- ahead). That costs a count; the search above is made only once something has been added or replaced
+-- anywhere in the database, or when the stamp is missing.
 CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT FROM dba.install_stamp s
              WHERE (SELECT count(*) FROM pg_catalog.pg_trigger) <= s.triggers
-               AND NOT EXISTS (SELECT FROM pg_catalog.pg_trigger WHERE oid > s.last_trigger)) THEN
+               AND NOT EXISTS (SELECT FROM pg_catalog.pg_trigger g
+                               WHERE g.oid > s.last_trigger
+                                  OR ((g.xmin::text::bigint - s.xmin::text::bigint) & 4294967295)
+                                     BETWEEN 1 AND 2147483647)) THEN
     RETURN '';
   END IF;
   RETURN dba.foreign_code_found();

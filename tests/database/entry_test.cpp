@@ -82,7 +82,8 @@ TEST_F(Entry, SmallFunctionsGiveWhatTheWindowsRelyOn) {
     run("insert into KV_PrintButtonReportFile values ('9', 'nine.html');" + enter("T", "DB", 1, "", 0) +
         enter("V", "DB", 1, "", 0) + change("V", "Void_ = 1"));
     const std::vector<std::pair<Text, Text>> cases{
-        {"Curr_Conv(1, 'GBP', 'EUR', 100), Curr_Conv(101, 'USD', 'EUR', -0.0016)", "120|-0.0013"},
+        {"Curr_Conv(1, 'GBP', 'EUR', 100), Curr_Conv(1, 'GBP', 'EUR', 1.00), Curr_Conv(101, 'USD', 'EUR', -0.0016)",
+         "120|1.2|-0.0013"},
         {"Curr_Conv(101, 'USD', 'EUR', 99999999999999.9999)", "78124999999999.9999"},
         {"Curr_Conv(999, 'XXX', 'XXX', 5), Curr_Conv(0, 'GBP', 'EUR', 5), Curr_Conv(1, '   ', 'EUR', 5)", "5|0|0"},
         {"KV_CheckTrType('FA', 5, 'BEN   ', 'DB'), KV_CheckTrType('FA', 6, 'BEN', 'DB')", "1|0"},
