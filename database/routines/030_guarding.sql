@@ -67,6 +67,16 @@ $$;
 -- and change what the routines write. A foreign key that writes is the database's own when the owner of the
 -- books owns both tables. Planned once per session, and with nested loops, which read a few rows of the catalog where a
 -- hash would read all of it.
+-- Whether a row of the catalogue was written by a later transaction than the one that wrote the install's stamp
+-- (900_own_writes.sql), which writes every trigger of the books before it, in that transaction itself and not in a
+-- subtransaction, whose id would follow. A trigger that is replaced keeps its id and needs no more right than a new
+-- one, but its row is written anew. Transaction ids wrap around: a later one is less than half their range ahead.
+CREATE OR REPLACE FUNCTION dba.written_since_install(p_row xid) RETURNS boolean
+LANGUAGE sql STABLE SET search_path = pg_catalog, dba, pg_temp AS $$
+  SELECT EXISTS (SELECT FROM dba.install_stamp s
+                 WHERE ((p_row::text::bigint - s.xmin::text::bigint) & 4294967295) BETWEEN 1 AND 2147483647)
+$$;
+
 CREATE OR REPLACE FUNCTION dba.foreign_code_found() RETURNS text
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog, dba, pg_temp SET enable_hashjoin = off SET enable_mergejoin = off
 AS $$
@@ -79,6 +89,7 @@ BEGIN
     JOIN pg_proc f ON f.oid = g.tgfoid
     WHERE NOT g.tgisinternal AND c.relnamespace IN ('dba'::regnamespace, 'sec'::regnamespace)
       AND (NOT EXISTS (SELECT FROM dba.install_triggers i WHERE i.trigger_id = g.oid)
+           OR dba.written_since_install(g.xmin)
            OR f.pronamespace NOT IN ('dba'::regnamespace, 'sec'::regnamespace) OR f.proowner <> c.relowner
            OR g.tgqual IS NOT NULL AND EXISTS (
              SELECT FROM pg_depend d LEFT JOIN pg_proc p ON d.refclassid = 'pg_proc'::regclass AND p.oid = d.refobjid
@@ -102,20 +113,16 @@ END $$;
 
 -- Every trigger, a foreign key's too, is a row of pg_trigger with an id that none had before, so as long as
 -- there are no more of them than the install left, and none with a later id, nothing has been added since
--- (900_own_writes.sql stamps the two in dba.install_stamp, when it has found nothing foreign). A trigger that
--- is replaced keeps its id, and needs no more right than a new one, but its row is written anew, by a later
--- transaction than the one that wrote the stamp (ids wrap around: a later one is less than half their range
--- ahead). That costs a count; the search above is made only once something has been added or replaced
--- anywhere in the database, or when the stamp is missing.
+-- (900_own_writes.sql stamps the two in dba.install_stamp, when it has found nothing foreign), and none has
+-- been replaced since. That costs a count; the search above is made only once something has been added or
+-- replaced anywhere in the database, or when the stamp is missing.
 CREATE OR REPLACE FUNCTION dba.foreign_code_refusal() RETURNS text
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog, dba, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT FROM dba.install_stamp s
              WHERE (SELECT count(*) FROM pg_catalog.pg_trigger) <= s.triggers
                AND NOT EXISTS (SELECT FROM pg_catalog.pg_trigger g
-                               WHERE g.oid > s.last_trigger
-                                  OR ((g.xmin::text::bigint - s.xmin::text::bigint) & 4294967295)
-                                     BETWEEN 1 AND 2147483647)) THEN
+                               WHERE g.oid > s.last_trigger OR dba.written_since_install(g.xmin))) THEN
     RETURN '';
   END IF;
   RETURN dba.foreign_code_found();

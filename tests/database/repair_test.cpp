@@ -169,25 +169,29 @@ TEST_F(Repair, NoWriteOfTheDatabaseRunsATriggerThatIsNotItsOwn) {
 }
 
 // Replacing a trigger keeps its row and its id, and asks no more than the right to create one on the table. A login
-// given that right could make a guard's WHEN clause call a function of its own, which lets its writes pass, and
-// would run as the owner.
+// given that right could make a guard's WHEN clause call a function of its own, which would run as the owner, or
+// never hold, which lets every write pass.
 TEST_F(Repair, NoWriteOfTheDatabaseRunsAGuardWhoseWhenClauseWasReplaced) {
     run("grant trigger on FA_Balance to " + plain_);
     const Text guardId = "(select oid from pg_trigger where tgrelid = 'dba.fa_balance'::regclass "
                          "and tgname = 'guard_write')";
-    const ForeignTrigger replaced{"a guard's WHEN clause",
-                                  "create or replace trigger guard_write before insert or update or delete on {0} "
-                                  "for each statement when (pg_temp.evil_when()) "
-                                  "execute function dba.refuse_write('Balances change only through transactions.')"};
-    const Text replace = "create temporary table guard as select " + guardId + " as id;" +
-                         hangForeignTrigger(replaced, "dba.fa_balance") + "do $$ begin if " + guardId +
-                         " is distinct from (select id from guard) then "
-                         "raise exception 'the trigger was made anew'; end if; end $$;";
-    for (const Text& write : {transferBalance(1), RaiseBalance})
-        EXPECT_THAT(refusalAs(plain_, replace + write),
-                    testing::HasSubstr("The table dba.fa_balance carries the trigger guard_write, which is not one of "
-                                       "the database's own"))
-            << write;
+    for (const Text when : {"pg_temp.evil_when()", "false"}) {
+        const ForeignTrigger replaced{"a guard's WHEN clause",
+                                      "create or replace trigger guard_write before insert or update or delete on {0} "
+                                      "for each statement when (" +
+                                          when +
+                                          ") execute function dba.refuse_write('Balances change only through "
+                                          "transactions.')"};
+        const Text replace = "create temporary table guard as select " + guardId + " as id;" +
+                             hangForeignTrigger(replaced, "dba.fa_balance") + "do $$ begin if " + guardId +
+                             " is distinct from (select id from guard) then "
+                             "raise exception 'the trigger was made anew'; end if; end $$;";
+        for (const Text& write : {transferBalance(1), RaiseBalance})
+            EXPECT_THAT(refusalAs(plain_, replace + write),
+                        testing::HasSubstr("The table dba.fa_balance carries the trigger guard_write, which is not one "
+                                           "of the database's own"))
+                << when << ": " << write;
+    }
 }
 
 // With a foreign key of its own that cascades from a table of the books, a client's trigger on its own table would run

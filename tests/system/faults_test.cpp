@@ -105,15 +105,17 @@ struct PrivateServer : testing::Test {
 
     /// Kills the server when the run has just written to the table; then starts it again, and runs to the end.
     std::string crashAndRepeat(const std::string& table, const std::function<void()>& run) {
-        // The owner's, in the books' schema, and recorded as the install's: the routines refuse to run beside a trigger
-        // that is not.
+        // The owner's, in the books' schema, and recorded and stamped as the install's: the routines refuse to run
+        // beside a trigger that is not.
         observer->executeScript("create or replace function dba.hang() returns trigger language plpgsql"
                                 " as 'begin perform pg_sleep(600); return null; end';"
                                 "create trigger hang after insert or update on " +
                                 table +
                                 " execute function dba.hang();"
                                 "set dba.own_writes = on; insert into dba.install_triggers "
-                                "select oid from pg_trigger where tgname = 'hang'; reset dba.own_writes");
+                                "select oid from pg_trigger where tgname = 'hang';"
+                                "delete from dba.install_stamp; insert into dba.install_stamp (triggers, last_trigger) "
+                                "select count(*), max(oid) from pg_trigger; reset dba.own_writes");
         const auto before = snapshotOfBooks(*observer);
         auto running = std::async(std::launch::async, run);
         waitFor(
