@@ -2,8 +2,11 @@
 
 #include "support/scratch_folder.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -252,6 +255,24 @@ TEST_F(Program, AListScrolledByHandStaysThereUntilTheSelectionIsPlaced) {
     ASSERT_FALSE(selectionInView());
     press(Qt::Key_Tab);
     EXPECT_EQ(bar.value(), scrolled) << "the window was drawn again with the focus elsewhere";
+}
+
+/// The sample company, whose transaction types the forms offer.
+struct SampleProgram : ProgramTest {};
+
+// A field is as wide as the longest value it holds, with room for its frame, and a drop list for its arrow too.
+TEST_F(SampleProgram, ShortFieldsShowTheirWholeValue) {
+    signOnAs("ANNA");
+    menu("Transactions", "Additions");
+    click("?INSERT");
+    choose("?FATRTYPE", "Purchase");
+    choose("?CURRENCYID", "USD");
+    const auto& currency = widget<QComboBox>("?CURRENCYID");
+    QStyleOptionComboBox option;
+    option.initFrom(&currency);
+    const QRect shown =
+        currency.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &currency);
+    EXPECT_GE(shown.width(), currency.fontMetrics().horizontalAdvance(currency.currentText()));
 }
 
 TEST_F(Program, ColumnsThatCannotBeDraggedShowTheirWholeText) {
